@@ -1,0 +1,25 @@
+# Shared by ./run.sh, ./test.sh and .ci/run, which source it from the project's top folder.
+
+install_packages() {
+    local missing=() package as_root=()
+    for package in $(sed 's/#.*//' packages.txt); do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing: ${missing[*]}"
+    if ((EUID != 0)); then
+        echo "That needs root, so it runs through sudo."
+        as_root=(sudo)
+    fi
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# build DIR [TARGET...] builds in DIR, configuring it first with the options in the array `configure`.
+build() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja --log-level=WARNING "${configure[@]}"
+    cmake --build "$dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" ${1:+--target "$@"}
+}

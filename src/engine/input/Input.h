@@ -1,0 +1,19 @@
+// What the player does, as the engine hands it to the running scene.
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+namespace moonharbor::engine {
+
+struct Touch {
+    enum class Phase { Began, Moved, Ended, Cancelled };
+
+    Phase phase = Phase::Began;
+    Vec2 location;  // window coordinates, design units
+    Vec2 delta;     // since the previous report of this touch
+};
+
+/// Escape stands for a phone's back key; the letters are developer keys.
+enum class Key { Escape, R, T, K };
+
+}  // namespace moonharbor::engine

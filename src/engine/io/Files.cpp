@@ -1,0 +1,32 @@
+#include "engine/io/Files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace moonharbor::engine {
+
+namespace fs = std::filesystem;
+
+Files::Files(std::string resourceRoot, std::string writablePath)
+    : resourceRoot_(std::move(resourceRoot)), writablePath_(fs::absolute(std::move(writablePath)) / "") {}
+
+std::string Files::fullPath(std::string_view path) const {
+    return fs::path(resourceRoot_) / path;
+}
+
+bool Files::exists(std::string_view path) const {
+    std::error_code unreadable;
+    return fs::is_regular_file(fullPath(path), unreadable);
+}
+
+std::optional<std::string> Files::read(std::string_view path) const {
+    if (!exists(path)) return std::nullopt;
+    std::ifstream file(fullPath(path), std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+}  // namespace moonharbor::engine

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs the tests.
+#   ./test.sh [--sanitize] [ctest options]
+# --sanitize builds into build/sanitize with AddressSanitizer and UBSan.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/common.sh
+
+dir=build
+configure=()
+if [[ ${1:-} == --sanitize ]]; then
+    shift
+    dir=build/sanitize
+    configure=(-DCMAKE_BUILD_TYPE=Debug -DMOONHARBOR_SANITIZE=ON -DMOONHARBOR_WERROR=ON)
+fi
+
+install_packages
+build "$dir"
+ctest --test-dir "$dir" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
