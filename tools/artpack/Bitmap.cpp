@@ -1,0 +1,103 @@
+#include "artpack/Bitmap.h"
+
+#include <algorithm>
+#include <bit>
+#include <memory>
+#include <stdexcept>
+
+#include <librsvg/rsvg.h>
+#include <png.h>
+
+namespace moonharbor::artpack {
+namespace {
+
+template <auto release, class T>
+auto own(T* object) {
+    return std::unique_ptr<T, decltype(release)>(object, release);
+}
+
+[[noreturn]] void raise(GError* error) {
+    throw std::runtime_error(own<g_error_free>(error)->message);
+}
+
+// Cairo draws premultiplied ARGB words.
+Pixel straighten(Pixel drawn) {
+    const auto word = std::bit_cast<std::uint32_t>(drawn);
+    const unsigned alpha = word >> 24;
+    if (alpha == 0) return {};
+    const auto channel = [&](int shift) {
+        return static_cast<std::uint8_t>(((word >> shift & 0xff) * 255 + alpha / 2) / alpha);
+    };
+    return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height) : width_(width), height_(height), pixels_(width * height) {}
+
+Bitmap Bitmap::render(std::string_view svg, int width, int height) {
+    GError* error = nullptr;
+    const auto handle = own<g_object_unref>(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
+    if (!handle) raise(error);
+
+    Bitmap bitmap(width, height);
+    const auto surface = own<cairo_surface_destroy>(
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels_.data()),
+                                            CAIRO_FORMAT_ARGB32, width, height, width * sizeof(Pixel)));
+    const auto canvas = own<cairo_destroy>(cairo_create(surface.get()));
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    if (!rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, &error)) raise(error);
+    cairo_surface_finish(surface.get());
+
+    std::ranges::transform(bitmap.pixels_, bitmap.pixels_.begin(), straighten);
+    return bitmap;
+}
+
+Bitmap Bitmap::load(const std::filesystem::path& png) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_file(&image, png.c_str())) {
+        image.format = PNG_FORMAT_RGBA;
+        Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+        if (png_image_finish_read(&image, nullptr, bitmap.pixels_.data(), 0, nullptr)) return bitmap;
+    }
+    throw std::runtime_error("cannot read " + png.string() + ": " + image.message);
+}
+
+void Bitmap::save(const std::filesystem::path& png) const {
+    std::filesystem::create_directories(png.parent_path());
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(width_),
+                    .height = static_cast<png_uint_32>(height_),
+                    .format = PNG_FORMAT_RGBA,
+                    .flags = PNG_IMAGE_FLAG_FAST};
+    if (!png_image_write_to_file(&image, png.c_str(), 0, pixels_.data(), 0, nullptr)) {
+        throw std::runtime_error("cannot write " + png.string() + ": " + image.message);
+    }
+}
+
+Area Bitmap::visibleArea() const {
+    int left = width_, top = height_, right = -1, bottom = -1;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            if (at(x, y).alpha == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    if (right < 0) return {0, 0, 1, 1};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+bool Bitmap::isOpaque(Area area) const {
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            if (at(x, y).alpha != 255) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace moonharbor::artpack
