@@ -1,0 +1,68 @@
+// What every screen plays its music and effects through: the player's two switches, the sound folder, and a
+// registry of the effects loaded so far. A path without "res/sound/" in it is taken from that folder.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/Audio.h"
+#include "engine/base/Service.h"
+
+namespace moonharbor {
+
+using SoundHandle = engine::EffectHandle;
+
+class SoundManager : public Service<SoundManager> {
+public:
+    /// From sound path to whether the effect is kept.
+    using SoundList = std::map<std::string, bool>;
+
+    /// Both switches on, both volumes at their defaults.
+    void init();
+    void release();
+
+    /// Loops it in place of the current music. Nothing happens while music is switched off.
+    void playMusic(std::string_view path);
+    void stopMusic();
+    void pauseMusic();
+    void resumeMusic();
+    bool isMusicPlaying() const;
+
+    /// Absent while effects are switched off.
+    std::optional<SoundHandle> playSound(std::string_view path, bool loop = false, bool keep = false);
+
+    /// Without a handle, stops the effect that anyone started last.
+    void stopSound(std::optional<SoundHandle> handle = {});
+
+    /// Does nothing: effects play out across a change of screen.
+    void stopAllSounds() {}
+
+    bool isMusicEnabled() const { return isMusicEnabled_; }
+    bool isSoundEnabled() const { return isSoundEnabled_; }
+
+    /// Set the switch when given a value, and return it. What is playing goes on unheard while it is off.
+    bool musicEnabled(std::optional<bool> enabled = {});
+    bool soundEnabled(std::optional<bool> enabled = {});
+
+    void preLoadSoundList(const SoundList& list);
+
+    /// Only a kept effect is ever unloaded, and only by force.
+    void unLoadSound(std::string_view path, bool force = false);
+    void unloadAllSound(bool force = false);
+
+    const SoundList& listLoadedSound() const { return listLoadedSound_; }
+
+private:
+    void load(const std::string& fullPath, bool keep);
+
+    bool isMusicEnabled_ = true;
+    bool isSoundEnabled_ = true;
+    float musicVolume_ = 1;  // both as they were when switched off
+    float soundVolume_ = 1;
+    SoundList listLoadedSound_;
+    std::optional<SoundHandle> lastSoundHandle_;
+};
+
+}  // namespace moonharbor

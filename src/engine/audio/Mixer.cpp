@@ -1,0 +1,139 @@
+#include "engine/audio/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/audio/AudioStream.h"
+
+namespace moonharbor::engine {
+namespace {
+
+constexpr int kStereo = 2;
+constexpr int kBufferFrames = 512;  // 11 ms: voice is played through this buffer too
+constexpr int kEveryChannel = -1;
+constexpr int kFreeChannel = -1;
+constexpr int kForever = -1;
+
+int toMixVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+void mixStream(void* stream, Uint8* bytes, int length) {
+    std::span output(reinterpret_cast<std::int16_t*>(bytes), length / sizeof(std::int16_t));
+    std::array<std::int16_t, kBufferFrames> buffer;
+    while (!output.empty()) {
+        const auto mono = std::span(buffer).first(std::min(buffer.size(), output.size() / kStereo));
+        static_cast<AudioStream*>(stream)->read(mono);
+        for (std::size_t i = 0; i < mono.size() * kStereo; ++i) {
+            output[i] =
+                static_cast<std::int16_t>(std::clamp(output[i] + mono[i / kStereo], INT16_MIN, INT16_MAX));
+        }
+        output = output.subspan(mono.size() * kStereo);
+    }
+}
+
+}  // namespace
+
+struct Mixer::Music {
+    explicit Music(const std::string& file)
+        : path(file), data(Mix_LoadMUS_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE), Mix_FreeMusic) {}
+
+    std::string path;
+    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> data;
+};
+
+Mixer::Mixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw Unavailable(SDL_GetError());
+    // No change of format is allowed: SDL converts, so streams can rely on kSampleRate.
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
+        const std::string reason = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw Unavailable(reason);
+    }
+    Mix_AllocateChannels(kChannels);
+}
+
+Mixer::~Mixer() {
+    setStream(nullptr);
+    music_.reset();
+    effects_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool Mixer::playMusic(const std::string& path, bool loop) {
+    Mix_HaltMusic();
+    if (!music_ || music_->path != path) music_ = std::make_unique<Music>(path);
+    return music_->data && Mix_PlayMusic(music_->data.get(), loop ? kForever : 0) == 0;
+}
+
+void Mixer::stopMusic(bool releaseData) {
+    Mix_HaltMusic();
+    if (releaseData) music_.reset();
+}
+
+void Mixer::setMusicPaused(bool paused) {
+    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+}
+
+bool Mixer::hasMusicEnded() const {
+    return Mix_PlayingMusic() == 0;
+}
+
+void Mixer::setMusicVolume(float volume) {
+    Mix_VolumeMusic(toMixVolume(volume));
+}
+
+Mix_Chunk* Mixer::loadEffect(const std::string& path) {
+    const auto [entry, isNew] = effects_.try_emplace(path, nullptr, Mix_FreeChunk);
+    if (isNew) entry->second.reset(Mix_LoadWAV(path.c_str()));
+    return entry->second.get();
+}
+
+void Mixer::unloadEffect(const std::string& path) {
+    effects_.erase(path);
+}
+
+void Mixer::playEffect(const std::string& path, bool loop, EffectHandle handle) {
+    Mix_Chunk* effect = loadEffect(path);
+    if (!effect) return;
+    const int channel = Mix_PlayChannel(kFreeChannel, effect, loop ? kForever : 0);
+    if (channel >= 0) channels_.at(channel) = handle;
+}
+
+void Mixer::onChannelOf(EffectHandle handle, auto operation) {
+    const auto channel = std::ranges::find(channels_, handle);
+    if (channel != channels_.end()) operation(static_cast<int>(channel - channels_.begin()));
+}
+
+void Mixer::stopEffect(EffectHandle handle) {
+    onChannelOf(handle, Mix_HaltChannel);
+}
+
+void Mixer::resumeEffect(EffectHandle handle) {
+    onChannelOf(handle, Mix_Resume);
+}
+
+void Mixer::stopAllEffects() {
+    Mix_HaltChannel(kEveryChannel);
+}
+
+void Mixer::setEffectsPaused(bool paused) {
+    paused ? Mix_Pause(kEveryChannel) : Mix_Resume(kEveryChannel);
+}
+
+void Mixer::setEffectsVolume(float volume) {
+    Mix_Volume(kEveryChannel, toMixVolume(volume));
+}
+
+void Mixer::setStream(std::shared_ptr<AudioStream> stream) {
+    // Once this call returns the audio thread has let go of the old stream.
+    Mix_SetPostMix(stream ? mixStream : nullptr, stream.get());
+    stream_ = std::move(stream);
+}
+
+}  // namespace moonharbor::engine
