@@ -1,0 +1,207 @@
+// Message templates as types. A message is declared once; its number, its bytes, its log line and the
+// name of its handler all follow from that declaration:
+//
+//     struct GCReLogin {
+//         std::string token;
+//         WIRE_MESSAGE(GCReLogin, wire::Secret{token})
+//     };
+//
+// A field is an integer, an enum, a text, a record, or a std::vector or std::optional of one of those. A
+// field that is not optional keeps its default when it arrives absent.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "wire/Packet.h"
+#include "wire/PacketID.h"
+
+/// Lists the fields of a nested record, in wire order.
+#define WIRE_FIELDS(...)                   \
+    void visitFields(auto&& visit) {       \
+        visit(__VA_ARGS__);                \
+    }                                      \
+    void visitFields(auto&& visit) const { \
+        visit(__VA_ARGS__);                \
+    }
+
+/// Names a message and lists its fields, in wire order.
+#define WIRE_MESSAGE(Name, ...)                              \
+    static constexpr std::string_view kTemplateName = #Name; \
+    void deliverTo(auto& handler, auto&... context) const {  \
+        handler.on##Name(context..., *this);                 \
+    }                                                        \
+    WIRE_FIELDS(__VA_ARGS__)
+
+namespace moonharbor::wire {
+
+/// A longer list is refused: one nil byte on the wire can stand for a record of kilobytes.
+inline constexpr std::size_t kMaxListLength = 4096;
+
+/// Marks a field whose value must never reach the log.
+template <class T>
+struct Secret {
+    T& field;
+};
+template <class T>
+Secret(T&) -> Secret<T>;
+
+/// The messages of one game module.
+template <class... Messages>
+struct Module {};
+
+template <class T>
+concept Message = requires {
+    T::kTemplateName;
+};
+
+template <class T>
+concept ServerMessage = Message<T> && T::kTemplateName.starts_with("GC");
+
+template <class T>
+concept ClientMessage = Message<T> && T::kTemplateName.starts_with("CG");
+
+/// Does not compile for a template whose packet name has no number.
+template <Message M>
+inline constexpr int kNumberOf = PacketID::ofTemplate(M::kTemplateName).value();
+
+namespace detail {
+
+template <class T>
+concept Enum = std::is_enum_v<T>;
+
+struct Writer {
+    bool masksSecrets = false;
+
+    Value write(int number) const { return std::int64_t{number}; }
+    Value write(std::int64_t number) const { return number; }
+    Value write(const std::string& text) const { return text; }
+
+    template <Enum E>
+    Value write(const E& field) const {
+        return write(static_cast<int>(field));
+    }
+
+    template <class T>
+    Value write(const std::optional<T>& field) const {
+        return field ? write(*field) : Value{};
+    }
+
+    template <class T>
+    Value write(const std::vector<T>& list) const {
+        Array items;
+        for (const T& item : list)
+            items.push_back(write(item));
+        return items;
+    }
+
+    template <class T>
+    Value write(Secret<T> secret) const {
+        Value value = write(secret.field);
+        if (masksSecrets && std::holds_alternative<std::string>(value)) value = std::string("***");
+        return value;
+    }
+
+    template <class Record>
+    Value write(const Record& record) const {
+        return writeFields(record);
+    }
+
+    template <class Record>
+    Array writeFields(const Record& record) const {
+        Array values;
+        record.visitFields([&](const auto&... fields) { (values.push_back(write(fields)), ...); });
+        return values;
+    }
+
+    template <Message M>
+    Packet writeMessage(const M& message) const {
+        Packet packet{kNumberOf<M>, writeFields(message)};
+        while (!packet.fields.empty() && std::holds_alternative<Nil>(packet.fields.back())) {
+            packet.fields.pop_back();
+        }
+        return packet;
+    }
+};
+
+/// Every function answers false for a value of the wrong type.
+struct Reader {
+    static bool read(const Value& value, int& field);
+    static bool read(const Value& value, std::int64_t& field);
+    static bool read(const Value& value, std::string& field);
+
+    template <Enum E>
+    static bool read(const Value& value, E& field) {
+        int number = 0;
+        const bool fits = read(value, number);
+        field = static_cast<E>(number);
+        return fits;
+    }
+
+    template <class T>
+    static bool read(const Value& value, std::optional<T>& field) {
+        return read(value, field.emplace());
+    }
+
+    template <class T>
+    static bool read(const Value& value, std::vector<T>& list) {
+        const auto* items = std::get_if<Array>(&value);
+        if (!items || items->size() > kMaxListLength) return false;
+        for (std::size_t i = 0; i < items->size(); ++i) {
+            if (!readAt(*items, i, list.emplace_back())) return false;
+        }
+        return true;
+    }
+
+    template <class T>
+    static bool read(const Value& value, Secret<T> secret) {
+        return read(value, secret.field);
+    }
+
+    template <class Record>
+    static bool read(const Value& value, Record& record) {
+        const auto* values = std::get_if<Array>(&value);
+        return values && readFields(*values, record);
+    }
+
+    template <class T>
+    static bool readAt(const Array& values, std::size_t index, T& field) {
+        const bool absent = index >= values.size() || std::holds_alternative<Nil>(values[index]);
+        return absent || read(values[index], field);
+    }
+
+    template <class Record>
+    static bool readFields(const Array& values, Record& record) {
+        bool fits = true;
+        std::size_t index = 0;
+        record.visitFields([&](auto&&... fields) { fits = (readAt(values, index++, fields) && ...); });
+        return fits;
+    }
+};
+
+}  // namespace detail
+
+template <Message M>
+Packet toPacket(const M& message) {
+    return detail::Writer{}.writeMessage(message);
+}
+
+/// Nothing when the packet is another message's, or holds a field of the wrong type.
+template <Message M>
+std::optional<M> fromPacket(const Packet& packet) {
+    M message;
+    if (packet.number != kNumberOf<M> || !detail::Reader::readFields(packet.fields, message)) return {};
+    return message;
+}
+
+/// The message's log line, with its secrets masked.
+template <Message M>
+std::string describe(const M& message) {
+    return describe(detail::Writer{.masksSecrets = true}.writeMessage(message));
+}
+
+}  // namespace moonharbor::wire
