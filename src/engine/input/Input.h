@@ -16,4 +16,7 @@ struct Touch {
 /// Escape stands for a phone's back key; the letters are developer keys.
 enum class Key { Escape, R, T, K };
 
+/// The keys that act on the edit box being typed into.
+enum class EditKey { Backspace, Delete, Left, Right, Home, End, Return };
+
 }  // namespace moonharbor::engine

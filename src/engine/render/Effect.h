@@ -22,14 +22,16 @@ struct Effect {
         Outline,
         BlackWhite,
         Blink,
+        Brightness,
     };
 
     Kind kind = Kind::Normal;
-    Size reliefSize;      // Relief; empty means the node's content size
-    Vec2 blurSize;        // Blur
-    float threshold = 0;  // Outline, BlackWhite
-    float radius = 0;     // Outline
-    Color outlineColor;   // Outline
+    Size reliefSize;       // Relief; empty means the node's content size
+    Vec2 blurSize;         // Blur
+    float threshold = 0;   // Outline, BlackWhite
+    float radius = 0;      // Outline
+    Color outlineColor;    // Outline
+    float brightness = 1;  // Brightness: a factor on the colour
 
     friend bool operator==(const Effect&, const Effect&) = default;
 };

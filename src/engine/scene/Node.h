@@ -9,17 +9,27 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/Transform.h"
 #include "engine/render/Effect.h"
 
 namespace moonharbor::engine {
 
 class Action;
+class Canvas;
 class Node;
+class Playback;
 using ActionPtr = std::shared_ptr<Action>;
 using NodePtr = std::shared_ptr<Node>;
 
 /// Whether a detached node also loses the actions and updates of its whole subtree.
 enum class Cleanup { No, Yes };
+
+/// What a node is drawn with: the way from its own space to pixels, and its opacity (0 to 1) with its
+/// ancestors' applied.
+struct DrawState {
+    Transform transform;
+    float opacity = 1;
+};
 
 class Node : public std::enable_shared_from_this<Node> {
 public:
@@ -41,6 +51,12 @@ public:
     void setLocalZOrder(int zOrder);
     bool isRunning() const;
 
+    /// Called each time the node leaves the running scene.
+    void setExitHandler(std::function<void()> handler);
+
+    /// A detached copy of how this subtree looks, without its actions and handlers.
+    NodePtr clone() const;
+
     Vec2 getPosition() const;
     void setPosition(Vec2 position);
     Vec2 getAnchorPoint() const;
@@ -55,6 +71,10 @@ public:
     float getRotation() const;
     void setRotation(float degrees);
 
+    /// Degrees about the vertical axis through the anchor, as a card is turned over.
+    float getTurn() const;
+    void setTurn(float degrees);
+
     /// Mirrors the node's own picture inside its box; children are not affected.
     bool isFlippedX() const;
     void setFlippedX(bool flipped);
@@ -63,6 +83,8 @@ public:
     Rect getBoundingBox() const;
     Vec2 convertToNodeSpace(Vec2 world) const;
     Vec2 convertToWorldSpace(Vec2 local) const;
+    Transform getNodeToParentTransform() const;
+    Transform getNodeToWorldTransform() const;
 
     bool isVisible() const;
     void setVisible(bool visible);
@@ -85,6 +107,73 @@ public:
     /// Replaces the per-frame update, which receives the frame's delay in seconds.
     void scheduleUpdate(std::function<void(double)> update);
     void unscheduleUpdate();
+
+    /// Draws this subtree, given the state of its parent.
+    void visit(Canvas& canvas, const DrawState& parent);
+
+    /// Grows whenever what the subtree draws in its own space changes.
+    std::uint64_t getRevision() const { return revision_; }
+
+protected:
+    /// Draws the node's own picture.
+    virtual void draw(Canvas& /*canvas*/, const DrawState& /*state*/) {}
+
+    /// Draws the children around the node's own picture; clips and caches wrap this.
+    virtual void drawTree(Canvas& canvas, const DrawState& state);
+
+    /// A new node with the same picture, for clone().
+    virtual NodePtr clonePicture() const;
+
+    virtual void onExit();
+
+    /// Announces that the node's own picture changed.
+    void invalidate();
+
+    /// Sets a member that the picture depends on; false when it already had the value.
+    template <class T>
+    bool change(T& member, const T& value) {
+        if (member == value) return false;
+        member = value;
+        invalidate();
+        return true;
+    }
+
+    /// Makes the changes of a node that is drawn by this one without being its child count as this one's.
+    void watch(Node& part, bool watching);
+
+private:
+    friend class Director;
+
+    template <class T>
+    void changePlacement(T& member, const T& value);
+    void invalidatePlacement();
+    void insertChild(NodePtr child);
+    NodePtr takeChild(Node& child);
+    void setRunning(bool running);
+
+    Node* parent_ = nullptr;         // cleared by the parent's destructor
+    Node* watcher_ = nullptr;        // cleared by the watcher's destructor
+    std::vector<NodePtr> children_;  // in drawing order
+    std::uint64_t revision_ = 0;
+
+    Vec2 position_;
+    Vec2 anchor_;
+    Vec2 scale_{1, 1};
+    Size size_;
+    float rotation_ = 0;
+    float turn_ = 0;
+    int zOrder_ = 0;
+    Color color_;
+    std::uint8_t opacity_ = 255;
+    bool visible_ = true;
+    bool flippedX_ = false;
+    bool running_ = false;
+    bool actionsPaused_ = false;
+    Effect effect_;
+
+    std::vector<std::shared_ptr<Playback>> playbacks_;
+    std::shared_ptr<std::function<void(double)>> update_;  // shared, so that it may replace itself
+    std::function<void()> exitHandler_;
 };
 
 }  // namespace moonharbor::engine

@@ -1,0 +1,44 @@
+// The engine's services for one run of the game, each declared after those it needs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Random.h"
+#include "engine/base/WallClock.h"
+#include "engine/io/Files.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/text/Font.h"
+#include "engine/text/GlyphAtlas.h"
+
+namespace moonharbor::engine {
+
+struct EngineSetup {
+    std::string resourceRoot;  // the directory that holds "res/"
+    std::string writablePath;
+    Size frameSize;  // pixels
+    std::uint64_t seed = 0;
+    WallClock::Source wallClock;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineSetup setup);
+    ~Engine();
+
+private:
+    Files files_;
+    Random random_;
+    WallClock wallClock_;
+    Scheduler scheduler_;
+    TextureCache textures_;
+    SpriteFrameCache spriteFrames_;
+    Font font_;
+    GlyphAtlas glyphs_;
+    Director director_;
+};
+
+}  // namespace moonharbor::engine

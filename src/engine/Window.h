@@ -1,0 +1,48 @@
+// The desktop window: it turns the system's events into the Director's input and shows its frames. It
+// outlives runs of the game.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+namespace moonharbor::engine {
+
+class Director;
+class Renderer;
+
+struct WindowSetup {
+    std::string title;
+    std::optional<Size> size;  // absent: the tallest 9:16 that fits the screen
+
+    /// Width over height. A window outside these shapes shows the frame between black bars.
+    float narrowest = 886.f / 1920;
+    float widest = 1440.f / 1920;
+};
+
+class Window {
+public:
+    /// Throws when there is no display or no OpenGL ES 2.0.
+    explicit Window(const WindowSetup& setup);
+    ~Window();
+
+    /// In pixels; what a run's EngineSetup starts with.
+    Size getFrameSize() const;
+
+    /// One turn of the main loop: hands over events until the next frame is due, sleeping when there are
+    /// none, then steps the director and draws if anything changed. Closing the window ends the director.
+    void runFrame(Director& director);
+
+    /// Called when the window is minimised, and when it is restored.
+    std::function<void()> onBackground;
+    std::function<void()> onForeground;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace moonharbor::engine

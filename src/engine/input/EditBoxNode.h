@@ -1,0 +1,78 @@
+// One line of editable text, anchored at its centre. The Director gives it the focus when a touch ends on
+// it, and takes the focus away on a touch elsewhere, on Return or Escape, and when the box disappears.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Node.h"
+
+namespace moonharbor::engine {
+
+class TextNode;
+
+/// Return follows the Ended that the return key causes.
+enum class EditEvent { Began, Changed, Ended, Return };
+
+/// The caption of an on-screen keyboard's return key.
+enum class ReturnType { Default, Done, Send, Search, Go };
+
+class EditBoxNode : public Node {
+public:
+    /// The background is stretched as a nine-slice.
+    explicit EditBoxNode(Size size, std::optional<SpriteFrame> background = {});
+
+    void setHandler(std::function<void(EditEvent)> handler) { handler_ = std::move(handler); }
+
+    std::string getText() const;
+
+    /// Raises nothing.
+    void setText(const std::string& text);
+
+    /// In characters; 0 or less means no limit.
+    int getMaxLength() const { return maxLength_; }
+    void setMaxLength(int characters) { maxLength_ = characters; }
+
+    void setFont(const std::string& name, float size);
+    void setFontColor(Color color);
+    void setPlaceHolder(const std::string& text);
+    ReturnType getReturnType() const { return returnType_; }
+    void setReturnType(ReturnType type) { returnType_ = type; }
+    void setContentSize(Size size) override;
+
+    bool isEditing() const { return editing_; }
+
+protected:
+    void onExit() override;
+
+private:
+    friend class Director;
+
+    void setEditing(bool editing);
+    void placeCaret(Vec2 world);
+    void insert(const std::string& text);
+    void compose(const std::string& text);
+    void press(EditKey key);
+    void erase(std::size_t index);
+    void raise(EditEvent event);
+    void refresh();
+
+    NodePtr background_;
+    NodePtr viewport_;
+    std::shared_ptr<TextNode> label_;
+    NodePtr caret_;
+    NodePtr underline_;
+
+    std::function<void(EditEvent)> handler_;
+    std::u32string text_;
+    std::u32string composition_;  // shown at the caret, not yet part of the text
+    std::string placeHolder_;
+    std::size_t caretIndex_ = 0;
+    int maxLength_ = 0;
+    ReturnType returnType_ = ReturnType::Default;
+    bool editing_ = false;
+};
+
+}  // namespace moonharbor::engine

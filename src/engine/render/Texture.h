@@ -1,0 +1,47 @@
+// A picture that can be drawn. It only says where its pixels come from; the renderer fetches them when it
+// first draws it, so everything else works without a graphics context.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/render/Bitmap.h"
+
+namespace moonharbor::engine {
+
+class Texture {
+public:
+    /// Pixels that wait to be written at (x, y) from the top-left.
+    struct Patch {
+        int x = 0;
+        int y = 0;
+        Bitmap bitmap;
+    };
+
+    /// The picture in `file`, known to the game as `path`.
+    Texture(std::string path, std::string file, Size size)
+        : path_(std::move(path)), file_(std::move(file)), size_(size) {}
+
+    /// A blank one, to be patched or drawn into.
+    explicit Texture(Size size) : size_(size) {}
+
+    Size getSize() const { return size_; }
+    const std::string& getPath() const { return path_; }
+    const std::string& getFile() const { return file_; }
+
+    void write(Patch patch) { patches_.push_back(std::move(patch)); }
+    std::vector<Patch> takePatches() { return std::exchange(patches_, {}); }
+
+private:
+    std::string path_;
+    std::string file_;
+    Size size_;
+    std::vector<Patch> patches_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace moonharbor::engine

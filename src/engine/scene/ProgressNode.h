@@ -1,0 +1,46 @@
+// Shows a share of a frame: a growing bar, or a clockwise sweep from twelve o'clock. Anchored at its centre.
+#pragma once
+
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Node.h"
+
+namespace moonharbor::engine {
+
+class ProgressNode : public Node {
+public:
+    enum class Type { Bar, Radial };
+
+    ProgressNode(SpriteFrame frame, Type type);
+
+    Type getType() const { return type_; }
+    void setType(Type type) { change(type_, type); }
+
+    /// Kept within 0 to 100.
+    float getPercentage() const { return percentage_; }
+    void setPercentage(float percentage);
+
+    /// A sweep runs anticlockwise; a bar grows from the opposite side.
+    void setReverseDirection(bool reverse) { change(reverse_, reverse); }
+
+    /// Where the fill starts, as shares of the picture; its centre by default.
+    void setMidpoint(Vec2 midpoint) { change(midpoint_, midpoint); }
+
+    /// Per axis, 1 when a bar grows along it and 0 when it is always full.
+    void setBarChangeRate(Vec2 rate) { change(barChangeRate_, rate); }
+
+protected:
+    void draw(Canvas& canvas, const DrawState& state) override;
+
+private:
+    std::vector<Vec2> barOutline() const;
+    std::vector<Vec2> sweepOutline() const;
+
+    SpriteFrame frame_;
+    Type type_;
+    float percentage_ = 0;
+    bool reverse_ = false;
+    Vec2 midpoint_{0.5f, 0.5f};
+    Vec2 barChangeRate_{1, 1};
+};
+
+}  // namespace moonharbor::engine
