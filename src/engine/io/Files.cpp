@@ -1,8 +1,8 @@
 #include "engine/io/Files.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "engine/io/PrivateFile.h"
 
 namespace moonharbor::engine {
 
@@ -21,12 +21,7 @@ bool Files::exists(std::string_view path) const {
 }
 
 std::optional<std::string> Files::read(std::string_view path) const {
-    if (!exists(path)) return std::nullopt;
-    std::ifstream file(fullPath(path), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    return readFile(fullPath(path));
 }
 
 }  // namespace moonharbor::engine

@@ -1,0 +1,37 @@
+// Stands in for the App Store bridge, which also carries the descriptor request on iOS. No money moves.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Service.h"
+#include "native/Answerer.h"
+
+namespace moonharbor::TZ {
+
+struct AppleResult {
+    std::string code;      ///< of a payment: "success", "2" when cancelled, else an error text
+    int status = 0;        ///< of `sendHttp`
+    std::string response;  ///< of `sendHttp`
+};
+
+class TZApple : public Service<TZApple> {
+public:
+    static TZApple& getInst() { return getInstance(); }
+
+    /// One handler at a time, for requests and payments alike.
+    void registerScriptHandler(Answerer<AppleResult>::Handler handler) {
+        answerer_.setHandler(std::move(handler));
+    }
+
+    /// `method` is "GET" or "POST". There is no time-out.
+    void sendHttp(std::string_view method, const std::string& address);
+
+    void pay(const std::string& orderId, const std::string& productId, const std::string& clientType,
+             const std::string& storeUrl);
+
+private:
+    Answerer<AppleResult> answerer_;
+};
+
+}  // namespace moonharbor::TZ
