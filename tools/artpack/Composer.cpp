@@ -54,6 +54,23 @@ void setAttribute(pugi::xml_node element, const char* name, const char* value) {
     element.append_attribute(name) = value;
 }
 
+Box viewOf(pugi::xml_node element, Box otherwise) {
+    double left = 0, top = 0;
+    Box view;
+    std::istringstream numbers(element.attribute("viewBox").value());
+    return numbers >> left >> top >> view.width >> view.height ? view : otherwise;
+}
+
+// librsvg neither clips a symbol nor resolves percentages against it; it does both for a nested <svg>.
+void makeViewport(pugi::xml_node symbol, Box box) {
+    symbol.set_name("svg");
+    setAttribute(symbol, "width", fmt::format("{}", box.width).c_str());
+    setAttribute(symbol, "height", fmt::format("{}", box.height).c_str());
+    const auto style = fmt::format("overflow:{};{}", symbol.attribute("overflow").as_string("hidden"),
+                                   symbol.attribute("style").value());
+    setAttribute(symbol, "style", style.c_str());
+}
+
 }  // namespace
 
 Composer::Composer(const std::filesystem::path& kitFolder) {
@@ -72,9 +89,7 @@ const Source& Composer::open(const std::filesystem::path& path) {
 }
 
 Bitmap Composer::draw(const Source& source, pugi::xml_node picture) {
-    Box box;
-    double left = 0, top = 0;
-    std::istringstream(picture.attribute("viewBox").value()) >> left >> top >> box.width >> box.height;
+    const Box box = viewOf(picture, {});
     if (box.width < 1 || box.height < 1) throw std::runtime_error("the viewBox gives no size");
 
     pugi::xml_document document;
@@ -136,7 +151,8 @@ std::string Composer::define(const Source& from, const std::string& reference, B
     if (isNew) {
         addStyles(*home);
         auto copy = definitions_.append_copy(element);
-        link(*home, copy, box);
+        link(*home, copy, viewOf(element, box));
+        if (std::string_view(element.name()) == "symbol") makeViewport(copy, box);
         copy.append_attribute("id") = entry->second.c_str();
     }
     return entry->second;

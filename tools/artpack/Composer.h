@@ -14,6 +14,11 @@
 
 namespace moonharbor::artpack {
 
+// The size of a viewport: what percentages and the units cqw and cqh are hundredths of.
+struct Box {
+    double width = 0, height = 0;
+};
+
 class Composer {
 public:
     explicit Composer(const std::filesystem::path& kitFolder);
@@ -28,11 +33,6 @@ public:
     const std::set<std::filesystem::path>& filesRead() const { return filesRead_; }
 
 private:
-    // The size that the units cqw and cqh are hundredths of.
-    struct Box {
-        double width = 0, height = 0;
-    };
-
     std::pair<const Source*, pugi::xml_node> locate(const Source& from, const std::string& reference);
     void addStyles(const Source& source);
 
