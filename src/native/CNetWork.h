@@ -10,10 +10,17 @@
 #include "engine/base/Service.h"
 #include "wire/Packet.h"
 
+namespace moonharbor::transport {
+class Connection;
+}
+
 namespace moonharbor::TZ {
 
 class CNetWork : public Service<CNetWork> {
 public:
+    static constexpr int kServerClosed = 100;
+    static constexpr int kFailed = 101;
+
     using Handler = std::function<void(const wire::Packet&)>;
 
     CNetWork();
@@ -35,12 +42,10 @@ public:
     void sendMsg(const wire::Packet& packet);
 
 private:
-    struct Socket;
-
     void poll();
     void deliver(const wire::Packet& packet) const;
 
-    std::shared_ptr<Socket> socket_;
+    std::shared_ptr<transport::Connection> connection_;
     Handler handler_;
     bool connected_ = false;
     std::uint64_t pollId_ = 0;

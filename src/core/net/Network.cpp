@@ -1,7 +1,6 @@
 #include "core/net/Network.h"
 
 #include "engine/base/Log.h"
-#include "native/CNetWork.h"
 
 namespace moonharbor {
 

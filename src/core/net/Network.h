@@ -8,14 +8,15 @@
 #include <utility>
 
 #include "engine/base/Service.h"
+#include "native/CNetWork.h"
 #include "wire/Message.h"
 
 namespace moonharbor {
 
 class Network : public Service<Network> {
 public:
-    static constexpr int DISCONNECT_REASON_SERVER_CLOSE = 100;
-    static constexpr int DISCONNECT_REASON_ERROR = 101;
+    static constexpr int DISCONNECT_REASON_SERVER_CLOSE = TZ::CNetWork::kServerClosed;
+    static constexpr int DISCONNECT_REASON_ERROR = TZ::CNetWork::kFailed;
 
     /// What the network asks of the session, which owns the connection state.
     struct Session {

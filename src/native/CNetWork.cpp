@@ -1,0 +1,66 @@
+#include "native/CNetWork.h"
+
+#include "engine/scene/Scheduler.h"
+#include "transport/Connection.h"
+#include "wire/PacketID.h"
+
+namespace moonharbor::TZ {
+namespace {
+
+constexpr std::chrono::seconds kConnectTimeout{3};
+
+/// A flooding server cannot hold a frame up; the rest waits for the next one.
+constexpr int kMaxPacketsPerFrame = 256;
+
+}  // namespace
+
+CNetWork::CNetWork() : pollId_(engine::Scheduler::getInstance().schedule([this](double) { poll(); })) {}
+
+CNetWork::~CNetWork() {
+    if (auto* scheduler = engine::Scheduler::findInstance()) scheduler->unschedule(pollId_);
+}
+
+void CNetWork::registerScriptHandler(Handler handler) {
+    handler_ = std::move(handler);
+}
+
+bool CNetWork::connect(const std::string& host, int port) {
+    disconnect();
+    if (auto socket = transport::Socket::connect(host, port, kConnectTimeout)) {
+        connection_ = std::make_shared<transport::Connection>(std::move(*socket));
+        connected_ = true;
+    }
+    return connected_;
+}
+
+void CNetWork::disconnect() {
+    connection_.reset();
+    connected_ = false;
+}
+
+void CNetWork::sendMsg(const wire::Packet& packet) {
+    if (connected_ && connection_) connection_->send(packet);
+}
+
+void CNetWork::poll() {
+    // A handler may close or replace the connection, or end the whole run; any of these ends the pass.
+    const std::weak_ptr polled = connection_;
+    for (int count = 0; count < kMaxPacketsPerFrame && !polled.expired() && connected_; ++count) {
+        if (const std::optional<wire::Packet> packet = connection_->receive()) {
+            deliver(*packet);
+        } else if (connection_->isOpen()) {
+            return;
+        } else {
+            const bool closed = connection_->state() == transport::Socket::State::ClosedByPeer;
+            disconnect();
+            deliver({PacketID::GC_DISCONNECT, {std::int64_t{closed ? kServerClosed : kFailed}}});
+        }
+    }
+}
+
+void CNetWork::deliver(const wire::Packet& packet) const {
+    // Called through a copy, since it may register another handler.
+    if (const Handler handler = handler_) handler(packet);
+}
+
+}  // namespace moonharbor::TZ
