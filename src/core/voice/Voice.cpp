@@ -29,8 +29,9 @@ TZ::VoiceEngine& Voice::logged(const char* call) {
 }
 
 void Voice::init(const std::optional<std::string>& openId) {
-    setAppInfo(settings_.appId, settings_.appKey,
-               openId ? *openId : fmt::format("mh{}", WallClock::getInstance().now()));
+    setAppInfo(
+        settings_.appId, settings_.appKey,
+        openId ? *openId : fmt::format("{}{}", settings_.openIdPrefix, WallClock::getInstance().now()));
     logged("init").init();
     engine_.setNotify(onNotify);
     setMode(kLiveMode);

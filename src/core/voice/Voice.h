@@ -14,6 +14,7 @@ struct VoiceSettings {
     bool isPhone = false;
     std::string appId;
     std::string appKey;
+    std::string openIdPrefix;  // of the open id used when none is given
 };
 
 class Voice {

@@ -1,0 +1,189 @@
+#include "native/voice/RelayVoiceEngine.h"
+
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "native/voice/VoiceDevices.h"
+#include "native/voice/VoiceSession.h"
+
+namespace moonharbor::TZ {
+namespace {
+
+using enum VoiceResult;
+
+constexpr std::chrono::milliseconds kPumpInterval{4};
+
+bool fitDatagram(const auto&... texts) {
+    return ((texts.size() <= wire::kMaxVoiceField) && ...);
+}
+
+}  // namespace
+
+/// A session, the thread that pumps it, and the lock between that thread and the game.
+class RelayVoiceEngine::Stay {
+public:
+    Stay(VoiceDevices& devices, const RelayAddress& relay, const wire::VoiceJoin& request, int timeoutMs)
+        : devices_(devices), start_(devices.now()), session_(relay, request, VoiceSession::Time(timeoutMs)) {
+        pump();
+        if (!devices.runInRealTime()) return;
+        thread_ = std::jthread([this](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                pump();
+                std::this_thread::sleep_for(kPumpInterval);
+            }
+        });
+    }
+
+    auto call(auto operation, auto... arguments) {
+        const std::scoped_lock lock(mutex_);
+        return std::invoke(operation, session_, std::move(arguments)...);
+    }
+
+    void pumpUnlessThreaded() {
+        if (!thread_.joinable()) pump();
+    }
+
+private:
+    void pump() { call(&VoiceSession::pump, devices_.now() - start_); }
+
+    const VoiceDevices& devices_;
+    const VoiceSession::Time start_;
+    std::mutex mutex_;
+    VoiceSession session_;
+    std::jthread thread_;
+};
+
+RelayVoiceEngine::RelayVoiceEngine(std::unique_ptr<VoiceDevices> devices,
+                                   std::function<RelayAddress()> findRelay)
+    : devices_(std::move(devices)), findRelay_(std::move(findRelay)) {}
+
+RelayVoiceEngine::~RelayVoiceEngine() {
+    leave();
+}
+
+VoiceResult RelayVoiceEngine::setAppInfo(const std::string& appId, const std::string& appKey,
+                                         const std::string& openId) {
+    if (!fitDatagram(appId, appKey, openId)) return InvalidArgument;
+    identity_ = {appId, appKey, openId};
+    return Success;
+}
+
+VoiceResult RelayVoiceEngine::init() {
+    isInitialised_ = identity_.has_value();
+    return isInitialised_ ? Success : InvalidArgument;
+}
+
+VoiceResult RelayVoiceEngine::setNotify(Notify notify) {
+    notify_ = std::move(notify);
+    return Success;
+}
+
+VoiceResult RelayVoiceEngine::setMode(int mode) {
+    if (!isInitialised_) return NotInitialised;
+    return mode == 0 ? Success : InvalidArgument;
+}
+
+VoiceResult RelayVoiceEngine::joinTeamRoom(const std::string& roomName, int timeoutMs) {
+    if (!isInitialised_) return NotInitialised;
+    if (!fitDatagram(roomName)) return InvalidArgument;
+    followJoin();
+    if (stay_) return WrongRoomState;
+    roomName_ = roomName;
+    wire::VoiceJoin request = *identity_;
+    request.room = roomName;
+    stay_ = std::make_unique<Stay>(*devices_, findRelay_(), request, timeoutMs);
+    return Success;
+}
+
+// Leaving needs no answer, and so no time-out: a relay that misses it forgets the silent member anyway.
+VoiceResult RelayVoiceEngine::quitRoom(const std::string& roomName, int /*timeoutMs*/) {
+    if (!isInitialised_) return NotInitialised;
+    followJoin();
+    if (!stay_ || roomName != roomName_) return WrongRoomState;
+    leave();
+    notices_.emplace_back(QuitRoomNotice{VoiceOutcome::Success, roomName});
+    return Success;
+}
+
+VoiceResult RelayVoiceEngine::poll() {
+    if (!isInitialised_) return NotInitialised;
+    if (stay_) stay_->pumpUnlessThreaded();
+    followJoin();
+    for (const VoiceNotice& notice : std::exchange(notices_, {})) {
+        if (notify_) notify_(notice);
+    }
+    return Success;
+}
+
+VoiceResult RelayVoiceEngine::openMic() {
+    const VoiceResult result = setOpen(mic_, true);
+    return result == Success && !mic_.isOpen ? MicrophoneRefused : result;
+}
+
+void RelayVoiceEngine::followJoin() {
+    if (!stay_ || isInRoom_) return;
+    const std::optional<JoinRoomNotice> outcome = stay_->call(&VoiceSession::getJoinOutcome);
+    if (!outcome) return;
+    notices_.emplace_back(*outcome);
+    isInRoom_ = outcome->code == VoiceOutcome::Success;
+    if (!isInRoom_) leave();
+}
+
+void RelayVoiceEngine::leave() {
+    mic_.isOpen = speaker_.isOpen = isInRoom_ = false;
+    updateMic();
+    updateSpeaker();
+    stay_.reset();
+}
+
+VoiceResult RelayVoiceEngine::setOpen(Device& device, bool open) {
+    if (!isInitialised_) return NotInitialised;
+    followJoin();
+    if (!isInRoom_) return WrongRoomState;
+    device.isOpen = open;
+    updateMic();
+    updateSpeaker();
+    return Success;
+}
+
+VoiceResult RelayVoiceEngine::setPaused(bool paused) {
+    if (!isInitialised_) return NotInitialised;
+    isPaused_ = paused;
+    updateMic();
+    updateSpeaker();
+    return Success;
+}
+
+void RelayVoiceEngine::updateMic() {
+    const bool shouldRun = mic_.isOpen && !isPaused_;
+    if (shouldRun == mic_.isRunning) return;
+    if (!shouldRun) {
+        stay_->call(&VoiceSession::setMicrophone, nullptr);
+        devices_->stopCapture();
+    } else if (auto captured = std::make_shared<SampleQueue>(); devices_->startCapture(captured)) {
+        stay_->call(&VoiceSession::setMicrophone, captured);
+    } else {
+        if (!std::exchange(hasReportedNoMic_, true)) trace("no microphone, so the others will not hear you");
+        mic_.isOpen = false;
+        return;
+    }
+    mic_.isRunning = shouldRun;
+}
+
+void RelayVoiceEngine::updateSpeaker() {
+    const bool shouldRun = speaker_.isOpen && !isPaused_;
+    if (shouldRun == speaker_.isRunning) return;
+    if (!shouldRun) {
+        devices_->stopPlayback();
+        stay_->call(&VoiceSession::setSpeaker, nullptr);
+    } else if (auto output = std::make_shared<SampleQueue>(); devices_->startPlayback(output)) {
+        stay_->call(&VoiceSession::setSpeaker, output);
+    } else {
+        return;
+    }
+    speaker_.isRunning = shouldRun;
+}
+
+}  // namespace moonharbor::TZ

@@ -1,0 +1,30 @@
+// The microphone, the speaker and the clock they run on. Sound crosses only through the two queues.
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "native/voice/SampleQueue.h"
+
+namespace moonharbor::TZ {
+
+class VoiceDevices {
+public:
+    virtual ~VoiceDevices() = default;
+
+    /// False when there is no microphone.
+    virtual bool startCapture(std::shared_ptr<SampleQueue> captured) = 0;
+    virtual void stopCapture() = 0;
+
+    /// False when there is no speaker.
+    virtual bool startPlayback(std::shared_ptr<SampleQueue> output) = 0;
+    virtual void stopPlayback() = 0;
+
+    /// Whether the devices run by themselves, and so must be served however slow the game's frames are.
+    virtual bool runInRealTime() = 0;
+
+    /// Never goes back. May be asked from any thread.
+    virtual std::chrono::milliseconds now() const = 0;
+};
+
+}  // namespace moonharbor::TZ

@@ -1,0 +1,34 @@
+// The open speaker: mixes whoever is talking, and keeps the device's queue just full enough.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "native/voice/SampleQueue.h"
+#include "native/voice/Talker.h"
+
+namespace moonharbor::TZ {
+
+class VoicePlayback {
+public:
+    /// One more who starts to talk is not heard until one of them stops.
+    static constexpr int kMostTalkers = 5;
+
+    explicit VoicePlayback(std::shared_ptr<SampleQueue> output) : output_(std::move(output)) {}
+
+    void receive(const wire::VoiceFrame& frame);
+
+    /// To be called every few milliseconds. The device's appetite sets the pace, so there is no clock to
+    /// drift.
+    void refill();
+
+private:
+    int talking() const;
+    SoundFrame mix();
+
+    std::shared_ptr<SampleQueue> output_;
+    std::map<std::uint32_t, Talker> talkers_;
+};
+
+}  // namespace moonharbor::TZ
