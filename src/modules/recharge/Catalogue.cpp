@@ -1,0 +1,61 @@
+#include "modules/recharge/Catalogue.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include <fmt/core.h>
+
+namespace moonharbor {
+namespace {
+
+std::optional<double> parsePrice(std::string_view text) {
+    double price = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), price, std::chars_format::fixed);
+    if (error != std::errc() || end != text.end() || !std::isfinite(price) || price < 0) return std::nullopt;
+    return price;
+}
+
+bool isPicture(std::string_view pic, Currency currency) {
+    for (int slot = 1; slot <= Product::kPictureCount; ++slot) {
+        if (pic == fmt::format("{}{}Pic", currency == Currency::Diamonds ? "di" : "si", slot)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<Product> Product::from(const DataItem& item) {
+    const auto currency = static_cast<Currency>(item.type);
+    if (currency != Currency::Diamonds && currency != Currency::Silver) return std::nullopt;
+    const auto price = parsePrice(item.price);
+    if (!price || !isPicture(item.pic, currency)) return std::nullopt;
+    return Product{item, currency, *price};
+}
+
+std::string Product::shortPrice() const {
+    return fmt::format("{}", price);
+}
+
+void Catalogue::replace(const std::vector<DataItem>& items) {
+    products_.clear();
+    for (const DataItem& item : items) {
+        if (auto product = Product::from(item)) products_.push_back(std::move(*product));
+    }
+}
+
+std::vector<Product> Catalogue::page(Currency currency) const {
+    auto products = products_;
+    std::erase_if(products, [&](const Product& product) { return product.currency != currency; });
+    return products;
+}
+
+std::optional<Product> Catalogue::offerFor(double shortfall) {
+    std::ranges::stable_sort(products_, {}, &Product::price);
+    for (const Product& product : products_) {
+        if (product.currency == Currency::Diamonds && product.data.goodsCount >= shortfall) return product;
+    }
+    return std::nullopt;
+}
+
+}  // namespace moonharbor
