@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/base/WallClock.h"
 #include "engine/io/Files.h"
@@ -22,6 +23,7 @@ struct EngineSetup {
     Size frameSize;  // pixels
     std::uint64_t seed = 0;
     WallClock::Source wallClock;
+    AudioOutput audioOutput = AudioOutput::None;
 };
 
 class Engine {
@@ -34,6 +36,7 @@ private:
     Random random_;
     WallClock wallClock_;
     Scheduler scheduler_;
+    Audio audio_;
     TextureCache textures_;
     SpriteFrameCache spriteFrames_;
     Font font_;

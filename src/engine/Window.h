@@ -32,8 +32,8 @@ public:
     /// In pixels; what a run's EngineSetup starts with.
     Size getFrameSize() const;
 
-    /// One turn of the main loop: hands over events until the next frame is due, sleeping when there are
-    /// none, then steps the director and draws if anything changed. Closing the window ends the director.
+    /// One turn of the main loop: sleeps until the next frame is due, hands over the events, steps the
+    /// director and draws if anything changed. Closing the window ends the director.
     void runFrame(Director& director);
 
     /// Called when the window is minimised, and when it is restored.

@@ -44,9 +44,6 @@ public:
 
     bool isEditing() const { return editing_; }
 
-protected:
-    void onExit() override;
-
 private:
     friend class Director;
 

@@ -16,6 +16,7 @@ class Programs;
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    double seconds = 0;  // spent walking the scene and handing it to the graphics context
 };
 
 class Renderer {
@@ -35,6 +36,7 @@ public:
     int getCompiledProgramCount() const;
 
 private:
+    void drawFrame(Director& director, Canvas& canvas, Vec2 origin);
     void submit(const Canvas& canvas, Vec2 origin);
 
     std::unique_ptr<GpuTextures> textures_;

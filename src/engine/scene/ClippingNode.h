@@ -28,6 +28,7 @@ private:
     NodePtr stencil_;
     float alphaThreshold_ = 0.5f;
     bool inverted_ = false;
+    bool drawingStencil_ = false;  // a stencil may contain this very node
 };
 
 }  // namespace moonharbor::engine

@@ -18,6 +18,7 @@ class Action;
 class Canvas;
 class Node;
 class Playback;
+struct Brush;
 using ActionPtr = std::shared_ptr<Action>;
 using NodePtr = std::shared_ptr<Node>;
 
@@ -63,6 +64,9 @@ public:
     void setAnchorPoint(Vec2 anchor);
     virtual Size getContentSize() const;
     virtual void setContentSize(Size size);
+
+    /// The content size as a rectangle in the node's own space.
+    Rect getContentRect() const;
     Vec2 getScale() const;
     void setScale(Vec2 scale);
     void setScale(float scale);
@@ -111,6 +115,9 @@ public:
     /// Draws this subtree, given the state of its parent.
     void visit(Canvas& canvas, const DrawState& parent);
 
+    /// The same, disregarding the node's own visibility and opacity: only its shape is wanted.
+    void visitAsStencil(Canvas& canvas, const Transform& parent);
+
     /// Grows whenever what the subtree draws in its own space changes.
     std::uint64_t getRevision() const { return revision_; }
 
@@ -124,7 +131,8 @@ protected:
     /// A new node with the same picture, for clone().
     virtual NodePtr clonePicture() const;
 
-    virtual void onExit();
+    /// The node's colour, effect and mirroring on top of `state`.
+    Brush brush(const DrawState& state) const;
 
     /// Announces that the node's own picture changed.
     void invalidate();

@@ -1,0 +1,214 @@
+#include "engine/render/Canvas.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace moonharbor::engine {
+namespace {
+
+// The search for a batch to join is bounded, so that a frame's cost stays linear in its shapes.
+constexpr std::ptrdiff_t kBatchesSearched = 48;
+constexpr std::size_t kShapesSearched = 256;
+
+/// Pixels per texel below which the shaders' bias leaves the full-size picture for a mipmap.
+constexpr float kMipmapScale = 0.42f;
+
+/// Switching blending off pays for the extra draw call only from about this many pixels.
+constexpr float kUnblendedArea = 160 * 160;
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
+}
+
+bool encloses(const Rect& outer, const Rect& inner) {
+    constexpr float kSlack = 0.01f;
+    return outer.x <= inner.x + kSlack && outer.y <= inner.y + kSlack &&
+           outer.right() >= inner.right() - kSlack && outer.top() >= inner.top() - kSlack;
+}
+
+bool isEmpty(const Rect& rect) {
+    return !(rect.width > 0 && rect.height > 0);
+}
+
+Rect between(float left, float bottom, float right, float top) {
+    return {left, bottom, std::max(right - left, 0.f), std::max(top - bottom, 0.f)};
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+    return between(std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.right(), b.right()),
+                   std::min(a.top(), b.top()));
+}
+
+Rect hull(const Rect& a, const Rect& b) {
+    return between(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.right(), b.right()),
+                   std::max(a.top(), b.top()));
+}
+
+std::array<Vec2, 4> cornersOf(const Rect& r) {
+    return {{{r.x, r.y}, {r.right(), r.y}, {r.right(), r.top()}, {r.x, r.top()}}};
+}
+
+bool liesUnder(const Batch& batch, const Rect& bounds) {
+    if (!overlap(batch.bounds, bounds)) return false;
+    return batch.shapes.size() > kShapesSearched ||
+           std::ranges::any_of(batch.shapes, [&](const Rect& shape) { return overlap(shape, bounds); });
+}
+
+Color premultiplied(const Brush& brush) {
+    const auto scaled = [&](float channel) {
+        return static_cast<std::uint8_t>(channel * brush.opacity + 0.5f);
+    };
+    return {scaled(brush.color.r), scaled(brush.color.g), scaled(brush.color.b), scaled(255)};
+}
+
+Vec2 uvOf(const SpriteFrame& frame, Vec2 picturePoint) {
+    if (!frame.texture) return {};
+    const Size size = frame.texture->getSize();
+    const Vec2 stored = picturePoint - frame.offset;
+    return {(frame.rect.x + stored.x) / size.width,
+            (frame.rect.y + frame.rect.height - stored.y) / size.height};
+}
+
+Filter filterFor(const SpriteFrame& frame, Vec2 pixelsPerTexel) {
+    if (!frame.texture || frame.texture->getFile().empty()) return Filter::Plain;
+    const auto [least, most] = std::minmax(pixelsPerTexel.x, pixelsPerTexel.y);
+    if (least >= kMipmapScale) return Filter::Either;
+
+    // A picture squeezed along one axis only would lose its detail along the other.
+    return most < kMipmapScale ? Filter::Mipmapped : Filter::Plain;
+}
+
+}  // namespace
+
+Canvas::Canvas(Size pixels, TexturePtr target)
+    : size_(pixels), target_(std::move(target)), clip_{0, 0, pixels.width, pixels.height} {}
+
+void Canvas::fillRect(const Rect& area, const Brush& brush) {
+    addRect({.opaque = true}, area, area, brush);
+}
+
+void Canvas::drawFrame(const SpriteFrame& frame, const Rect& area, const Brush& brush) {
+    drawFrame(frame, {0, 0, frame.sourceSize.width, frame.sourceSize.height}, area, brush);
+}
+
+void Canvas::drawFrame(const SpriteFrame& frame, const Rect& source, const Rect& area, const Brush& brush) {
+    const Rect stored = intersection(source, frame.getTrimmedRect());
+    if (!frame.texture || isEmpty(stored)) return;
+    const Vec2 stretch{area.width / source.width, area.height / source.height};
+    addRect(frame, stored,
+            {area.x + (stored.x - source.x) * stretch.x, area.y + (stored.y - source.y) * stretch.y,
+             stored.width * stretch.x, stored.height * stretch.y},
+            brush);
+}
+
+void Canvas::drawFan(const SpriteFrame& frame, std::span<const Vec2> fan, const Brush& brush) {
+    const Rect bounds = brush.transform.apply(frame.getTrimmedRect());
+    if (!frame.texture || !shows(bounds)) return;
+    std::vector<Vertex> vertices;
+    for (const Vec2 point : fan) {
+        vertices.push_back({brush.transform.apply(point), uvOf(frame, point), premultiplied(brush)});
+    }
+    addFan({frame.texture, filterFor(frame, brush.transform.scale()), true, brush.effect}, bounds, vertices);
+}
+
+void Canvas::addRect(const SpriteFrame& frame, const Rect& source, const Rect& area, const Brush& brush) {
+    const Transform& transform = brush.transform;
+    const Rect bounds = transform.apply(area);
+    if (!shows(bounds)) return;
+
+    const Color color = premultiplied(brush);
+    const bool opaque = frame.opaque && color.a == 255 && brush.effect.kind == Effect::Kind::Normal;
+    const bool upright = transform.b == 0 && transform.c == 0;
+    if (opaque && upright && !scissor_ && stencil_ == Stencil{} && encloses(bounds, clip_)) {
+        batches_.clear();
+        covered_ = true;
+    }
+
+    const auto places = cornersOf(area);
+    const auto texels = cornersOf(source);
+    std::array<Vertex, 4> quad;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        quad[i] = {transform.apply(places[i]), uvOf(frame, texels[i]), color};
+    }
+    const Vec2 scale = transform.scale();
+    const Filter filter =
+        filterFor(frame, {scale.x * area.width / source.width, scale.y * area.height / source.height});
+    const bool blended = !opaque || bounds.width * bounds.height < kUnblendedArea;
+    addFan({frame.texture, filter, blended, brush.effect}, bounds, quad);
+}
+
+void Canvas::addFan(Material material, const Rect& bounds, std::span<const Vertex> fan) {
+    material.stencil = stencil_;
+    if (scissor_ && !encloses(*scissor_, bounds)) material.scissor = scissor_;
+    const Rect shown = intersection(bounds, clip_);
+    if (stencil_.use != Stencil::Use::Test) stencilBounds_ = hull(stencilBounds_.value_or(shown), shown);
+
+    Batch& batch = batchFor(std::move(material), shown);
+    batch.bounds = hull(batch.bounds, shown);
+    batch.shapes.push_back(shown);
+    for (std::size_t i = 2; i < fan.size(); ++i) {
+        batch.triangles.insert(batch.triangles.end(), {fan[0], fan[i - 1], fan[i]});
+    }
+}
+
+Batch& Canvas::batchFor(Material material, const Rect& bounds) {
+    const auto last = batches_.rbegin() + std::min(kBatchesSearched, std::ssize(batches_));
+    for (auto batch = batches_.rbegin(); batch != last; ++batch) {
+        if (batch->material.combinesWith(material)) {
+            if (material.filter != Filter::Either) batch->material.filter = material.filter;
+            return *batch;
+        }
+        if (liesUnder(*batch, bounds)) break;
+    }
+    return batches_.emplace_back(Batch{.material = std::move(material), .bounds = bounds});
+}
+
+void Canvas::clipToRect(const Rect& pixels, const std::function<void()>& drawContent) {
+    const Rect outerClip = clip_;
+    const std::optional<Rect> outerScissor = scissor_;
+    clip_ = intersection(clip_, between(std::round(pixels.x), std::round(pixels.y),
+                                        std::round(pixels.right()), std::round(pixels.top())));
+    scissor_ = clip_;
+    if (!isEmpty(clip_)) drawContent();
+    clip_ = outerClip;
+    scissor_ = outerScissor;
+}
+
+void Canvas::clipToStencil(const std::function<void()>& drawStencil, float alphaThreshold, bool inverted,
+                           const std::function<void()>& drawContent) {
+    using enum Stencil::Use;
+    const Stencil outer = stencil_;
+    if (outer.use != Test) return drawContent();  // inside another clip's stencil only the shapes count
+
+    usesStencil_ = true;
+    const int inside = outer.level + 1;
+    stencilBounds_.reset();
+    if (inverted) markStencil(clip_, {Raise, outer.level});
+    stencil_ =
+        inverted ? Stencil{Lower, inside, alphaThreshold} : Stencil{Raise, outer.level, alphaThreshold};
+    drawStencil();
+
+    if (const std::optional<Rect> marked = stencilBounds_) {
+        stencil_ = {Test, inside};
+        drawContent();
+        markStencil(*marked, {Lower, inside});
+    }
+    stencil_ = outer;
+}
+
+void Canvas::markStencil(const Rect& pixels, Stencil marking) {
+    stencil_ = marking;
+    fillRect({pixels.x - 1, pixels.y - 1, pixels.width + 2, pixels.height + 2}, {});
+}
+
+bool Canvas::shows(const Rect& pixels) const {
+    return !isEmpty(pixels) && overlap(pixels, clip_);
+}
+
+Canvas& Canvas::addPass(TexturePtr target) {
+    const Size size = target->getSize();
+    return passes_.emplace_back(size, std::move(target));
+}
+
+}  // namespace moonharbor::engine

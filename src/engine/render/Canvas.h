@@ -1,0 +1,88 @@
+// Collects what a frame draws into as few batches as it can, without touching the graphics context. A
+// shape joins an earlier batch of its material whenever nothing drawn since lies under it.
+#pragma once
+
+#include <functional>
+#include <list>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteFrame.h"
+
+namespace moonharbor::engine {
+
+struct Brush {
+    Transform transform;  // to pixels
+    Color color;          // its alpha is not used
+    float opacity = 1;
+    Effect effect;
+};
+
+struct Vertex {
+    Vec2 position;  // pixels, from the bottom-left
+    Vec2 uv;
+    Color color;  // premultiplied
+};
+
+struct Batch {
+    Material material;
+    std::vector<Vertex> triangles;
+    std::vector<Rect> shapes;
+    Rect bounds;
+};
+
+class Canvas {
+public:
+    /// A canvas without a target is the window's.
+    explicit Canvas(Size pixels, TexturePtr target = nullptr);
+
+    void fillRect(const Rect& area, const Brush& brush);
+    void drawFrame(const SpriteFrame& frame, const Rect& area, const Brush& brush);
+
+    /// Stretches `source`, a part of the frame's full picture from its bottom-left, over `area`.
+    void drawFrame(const SpriteFrame& frame, const Rect& source, const Rect& area, const Brush& brush);
+
+    /// Draws a triangle fan given in the coordinates of the frame's full picture, within its stored part.
+    void drawFan(const SpriteFrame& frame, std::span<const Vec2> fan, const Brush& brush);
+
+    void clipToRect(const Rect& pixels, const std::function<void()>& drawContent);
+    void clipToStencil(const std::function<void()>& drawStencil, float alphaThreshold, bool inverted,
+                       const std::function<void()>& drawContent);
+
+    /// Whether any of the rectangle is inside the current clip.
+    bool shows(const Rect& pixels) const;
+
+    /// A canvas that is drawn into `target` before this one.
+    Canvas& addPass(TexturePtr target);
+
+    Size getSize() const { return size_; }
+    const TexturePtr& getTarget() const { return target_; }
+    const std::vector<Batch>& getBatches() const { return batches_; }
+    const std::list<Canvas>& getPasses() const { return passes_; }
+
+    /// Whether an opaque picture fills the canvas, so that it needs no clearing.
+    bool isCovered() const { return covered_; }
+    bool usesStencil() const { return usesStencil_; }
+
+private:
+    void addRect(const SpriteFrame& frame, const Rect& source, const Rect& area, const Brush& brush);
+    void addFan(Material material, const Rect& bounds, std::span<const Vertex> fan);
+    void markStencil(const Rect& pixels, Stencil marking);
+    Batch& batchFor(Material material, const Rect& bounds);
+
+    Size size_;
+    TexturePtr target_;
+    std::vector<Batch> batches_;
+    std::list<Canvas> passes_;
+    Rect clip_;
+    std::optional<Rect> scissor_;
+    Stencil stencil_;
+    std::optional<Rect> stencilBounds_;  // of what the stencil being drawn has marked so far
+    bool covered_ = false;
+    bool usesStencil_ = false;
+};
+
+}  // namespace moonharbor::engine

@@ -1,0 +1,77 @@
+#include "engine/render/GlContext.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+namespace moonharbor::engine {
+namespace {
+
+void startVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("cannot open a display: ") + SDL_GetError());
+    }
+}
+
+Size tallestPortrait() {
+    constexpr int kTitleBar = 48;
+    SDL_Rect screen{0, 0, 540, 960 + kTitleBar};
+    SDL_GetDisplayUsableBounds(0, &screen);
+    const auto unit = static_cast<float>(SDL_max(SDL_min((screen.h - kTitleBar) / 16, screen.w / 9), 1));
+    return {9 * unit, 16 * unit};
+}
+
+}  // namespace
+
+GlContext::GlContext(const std::string& title, std::optional<Size> size) {
+    startVideo();
+    open(title, size ? *size : tallestPortrait(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+GlContext::GlContext(Size size) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    startVideo();
+    open("", size, SDL_WINDOW_HIDDEN);
+}
+
+GlContext::~GlContext() {
+    close();
+}
+
+void GlContext::open(const std::string& title, Size size, unsigned flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(size.width), static_cast<int>(size.height),
+                               flags | SDL_WINDOW_OPENGL);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        const std::string reason = SDL_GetError();
+        close();
+        throw std::runtime_error("cannot start OpenGL ES 2.0: " + reason);
+    }
+}
+
+void GlContext::close() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GlContext::swap() {
+    SDL_GL_SwapWindow(window_);
+}
+
+void GlContext::finish() {
+    glFinish();
+}
+
+}  // namespace moonharbor::engine

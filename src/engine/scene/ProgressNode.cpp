@@ -1,0 +1,87 @@
+#include "engine/scene/ProgressNode.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "engine/render/Canvas.h"
+
+namespace moonharbor::engine {
+namespace {
+
+constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
+
+Vec2 clampTo(const Rect& rect, Vec2 point) {
+    return {std::clamp(point.x, rect.x, rect.right()), std::clamp(point.y, rect.y, rect.top())};
+}
+
+/// Where a ray from a point inside the rectangle leaves it.
+Vec2 exitPoint(const Rect& rect, Vec2 from, Vec2 direction) {
+    const auto reach = [](float start, float step, float low, float high) {
+        return step == 0 ? std::numeric_limits<float>::max() : ((step > 0 ? high : low) - start) / step;
+    };
+    return from + direction * std::min(reach(from.x, direction.x, rect.x, rect.right()),
+                                       reach(from.y, direction.y, rect.y, rect.top()));
+}
+
+}  // namespace
+
+ProgressNode::ProgressNode(SpriteFrame frame, Type type) : frame_(std::move(frame)), type_(type) {
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize(frame_.getSize());
+}
+
+void ProgressNode::setPercentage(float percentage) {
+    change(percentage_, percentage > 0 ? std::min(percentage, 100.f) : 0.f);
+}
+
+std::vector<Vec2> ProgressNode::barOutline() const {
+    const auto extent = [&](float midpoint, float rate, float length) {
+        const float share = std::lerp(1.f, percentage_ / 100, rate);
+        const float origin = reverse_ ? 1 - midpoint : midpoint;
+        const float start = std::max(std::min(origin - share / 2, 1 - share), 0.f);
+        return std::pair{start * length, (start + share) * length};
+    };
+    const auto [left, right] = extent(midpoint_.x, barChangeRate_.x, frame_.sourceSize.width);
+    const auto [bottom, top] = extent(midpoint_.y, barChangeRate_.y, frame_.sourceSize.height);
+    std::vector<Vec2> outline{{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+    for (Vec2& corner : outline)
+        corner = clampTo(frame_.getTrimmedRect(), corner);
+    return outline;
+}
+
+std::vector<Vec2> ProgressNode::sweepOutline() const {
+    const Rect box = frame_.getTrimmedRect();
+    const Vec2 centre =
+        clampTo(box, {midpoint_.x * frame_.sourceSize.width, midpoint_.y * frame_.sourceSize.height});
+    const float sense = reverse_ ? -1 : 1;
+    const float sweep = kFullTurn * percentage_ / 100;
+
+    std::vector<float> angles{0, sweep};
+    for (const float x : {box.x, box.right()}) {
+        for (const float y : {box.y, box.top()}) {
+            const float corner =
+                std::fmod(std::atan2((x - centre.x) * sense, y - centre.y) + kFullTurn, kFullTurn);
+            if (corner < sweep) angles.push_back(corner);
+        }
+    }
+    std::ranges::sort(angles);
+
+    std::vector<Vec2> outline{centre};
+    for (const float angle : angles) {
+        outline.push_back(exitPoint(box, centre, {std::sin(angle) * sense, std::cos(angle)}));
+    }
+    return outline;
+}
+
+void ProgressNode::draw(Canvas& canvas, const DrawState& state) {
+    if (percentage_ == 0 || !frame_.texture) return;
+    const Size size = getContentSize();
+    Brush paint = brush(state);
+    paint.transform = paint.transform * Transform::scaling(size.width / frame_.sourceSize.width,
+                                                           size.height / frame_.sourceSize.height);
+    canvas.drawFan(frame_, type_ == Type::Bar ? barOutline() : sweepOutline(), paint);
+}
+
+}  // namespace moonharbor::engine
