@@ -1,0 +1,35 @@
+// The matching screen, laid over the lobby. Building it asks the server to match; it then shows how far
+// matching has come, until the server opens a room or either side cancels.
+#pragma once
+
+#include "config/RoomDefine.h"
+#include "core/base/BaseSceneUI.h"
+
+namespace moonharbor {
+
+class SingleMatchUI : public BaseSceneUI {
+public:
+    explicit SingleMatchUI(RoomModel model);
+
+    void updateCnt(int cnt);
+    void updateImputedtime(int seconds);
+
+    void addStage() override;
+    void clear() override;
+
+protected:
+    void init() override;
+    void initUI() override;
+    void initUIEvent() override;
+
+private:
+    void startCloudAnimate();
+    void showMatchTime();
+    void onFrame(const FrameRecord& frame);
+    void onCancle();
+
+    const RoomModel gameModel_;
+    double matchTime_ = 0;  // seconds since the screen opened
+};
+
+}  // namespace moonharbor
