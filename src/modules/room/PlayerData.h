@@ -116,6 +116,11 @@ private:
     PlayerIds sortPos2Id_;
 };
 
+/// Whether the record names one of the room's seats.
+inline bool isSeated(const Player& player) {
+    return player.pos >= 1 && player.pos <= RoomCommon::ROOM_SEAT_LEN;
+}
+
 /// How a player's end is shown: a living player who has left counts as fled.
 DEAD_TYPE shownFate(const Player& player);
 

@@ -31,4 +31,11 @@ private:
     std::optional<SHERIFF_TYPE> sheriff_;
 };
 
+/// Puts the player's badge into `parent`, above what is there.
+inline void addNumber(Control& parent, const Player& player, Vec2 position, float scale = 1) {
+    NumberUI& number = parent.addChild(make<NumberUI>(&player));
+    number.setPosition(position);
+    number.setScale(scale);
+}
+
 }  // namespace moonharbor
