@@ -9,12 +9,7 @@ void BaseSceneUI::init() {
     initUIEvent();
     addNotification();
     centerInWindow();
-
-    if (const auto* panel = findChild("panel")) {
-        for (const auto& entry : panel->getChildren()) {
-            exposeByName(entry);
-        }
-    }
+    exposePanelChildren();
 }
 
 void BaseSceneUI::centerInWindow() {

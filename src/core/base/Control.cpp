@@ -78,6 +78,14 @@ void Control::exposeByName(const DisplayObjectPtr& object) {
     }
 }
 
+void Control::exposePanelChildren() {
+    if (const auto* panel = findChild("panel")) {
+        for (const auto& entry : panel->getChildren()) {
+            exposeByName(entry);
+        }
+    }
+}
+
 DisplayObjectPtr Control::detach(DisplayObject& child, engine::Cleanup cleanup) {
     const auto found = std::ranges::find(children_, &child, &DisplayObjectPtr::get);
     if (found == children_.end()) return nullptr;

@@ -109,6 +109,8 @@ protected:
 
     /// Makes `object` reachable by its name through child(), whoever its parent is.
     void exposeByName(const DisplayObjectPtr& object);
+    /// Does that for the children of "panel", when the layout has one.
+    void exposePanelChildren();
 
 private:
     friend class DisplayObject;
