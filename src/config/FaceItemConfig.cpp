@@ -24,7 +24,7 @@ constexpr FaceVariant kPose[] = {
     {.n = "Pose_8", .x = 170, .y = -235},  {.n = "Pose_9", .x = 170, .y = -235, .sx = Female},
     {.n = "Pose_10", .x = 0, .y = -235},   {.n = "Pose_11", .x = 170, .y = -235, .sx = Male},
     {.n = "Pose_12", .x = 0, .y = -235},   {.n = "Pose_13", .x = 170, .y = -235},
-    {.n = "Pose_14", .x = 40, .y = -260},  {.n = "Pose_15", .x = 0, .y = -235},
+    {.n = "Pose_14", .x = 80, .y = -250},  {.n = "Pose_15", .x = 0, .y = -235},
     {.n = "Pose_19", .x = 170, .y = -235},
 };
 

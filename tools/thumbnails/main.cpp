@@ -43,8 +43,8 @@ View viewOf(FacePart part) {
         case FOrnament:
         case Beard: return {0, -85, 420};
         case Face: return {0, -10, 580};
-        case Clothes: return {0, -235, 420};
-        case Pose: return {40, -140, 540};
+        case Clothes: return {0, -262, 400};
+        case Pose: return {20, -130, 560};
         case Hat: return {0, 90, 620};
         case Bg: return {0, 0, kFaceCanvas};
         default: return {0, -10, 780};
@@ -56,8 +56,8 @@ FaceLook modelWearing(const FaceItem& item) {
     const FaceVariant* variant = FaceItemConfig::findVariant(part, item.pic);
     const bool female = variant && (variant->sx == FaceSex::Female || part == BHair);
 
-    FaceLook look =
-        part == Bg || part == Character ? FaceLook{} : defaultLook(female ? FaceSex::Female : FaceSex::Male);
+    const bool alone = part == Bg || part == Character || part == Clothes;
+    FaceLook look = alone ? FaceLook{} : defaultLook(female ? FaceSex::Female : FaceSex::Male);
     look.takeOff(Pose);
     look.takeOff(Bg);
     if (part == FHair) look.takeOff(BHair);
@@ -65,6 +65,7 @@ FaceLook modelWearing(const FaceItem& item) {
     if (part == Nose) look.wear(Mouth, "Mouth_1");
     look.wear(part, item.pic);
     look.dye(Bg, {160, 200, 250});
+    look.dye(Clothes, female ? Rgb{255, 190, 215} : Rgb{170, 215, 255});
     return look;
 }
 

@@ -1,0 +1,110 @@
+#include "modules/face/Face.h"
+
+#include <algorithm>
+
+#include "core/net/Network.h"
+#include "modules/face/LookCodec.h"
+#include "modules/face/LookJson.h"
+#include "modules/master/Master.h"
+
+namespace moonharbor {
+namespace {
+
+constexpr std::string_view kStoreModule = "face";
+constexpr std::string_view kUnconfirmedLookKey = "myFaceInfo";
+
+void storeUnconfirmedLook(std::string text) {
+    Master::getInstance().setDBStrVal(kStoreModule, kUnconfirmedLookKey, std::move(text));
+}
+
+std::vector<FaceBuyItem> toWire(std::span<const CartEntry> entries) {
+    std::vector<FaceBuyItem> records;
+    for (const auto& [item, dye] : entries) {
+        FaceBuyItem& record = records.emplace_back();
+        record.id = item->id;
+        record.price = item->price;
+        record.coinType = static_cast<int>(item->coinType);
+        record.tag = static_cast<int>(item->tag);
+        if (dye) continue;
+        record.categoryId = item->categoryId();
+        record.pic = item->pic;
+    }
+    return records;
+}
+
+}  // namespace
+
+Face::Face() : colorInfo(builtInPalette().begin(), builtInPalette().end()) {}
+
+void Face::receiveOwnLook(FaceLook serverLook) {
+    const std::string stored = Master::getInstance().getDBStrVal(kStoreModule, kUnconfirmedLookKey);
+    const std::optional<FaceLook> unconfirmed = lookFromJson(stored);
+    oldMyFaceData = myFaceData = unconfirmed.value_or(std::move(serverLook));
+    if (unconfirmed) {
+        saveInfo();
+    } else if (!stored.empty()) {
+        storeUnconfirmedLook("");
+    }
+}
+
+void Face::save() {
+    oldMyFaceData = myFaceData;
+    saveInfo();
+    storeUnconfirmedLook(lookToJson(myFaceData.value()));
+    isSaveSuccess = false;
+}
+
+void Face::confirmSave() {
+    isSaveSuccess = true;
+    storeUnconfirmedLook("");
+}
+
+void Face::saveBuy(FacePurchase purchase) {
+    const CGFaceSaveBuy request{toWire(purchase.list), toWire(purchase.freeList)};
+    unanswered_.push_back(std::move(purchase));
+    Network::sendMsg(request);
+}
+
+bool Face::settlePurchase(bool accepted) {
+    if (unanswered_.empty()) return false;
+    const FacePurchase purchase = std::move(unanswered_.front());
+    unanswered_.pop_front();
+    if (!accepted) return false;
+
+    // A second tap on pay sends the same purchase again.
+    const bool isRepeat = std::ranges::all_of(purchase.list, [this](const CartEntry& entry) {
+        return cart.owns(*entry.item) && !isInTable(entry, cart.entries());
+    });
+    cart.confirm(purchase);
+    return !isRepeat;
+}
+
+void Face::saveInfo() const {
+    if (myFaceData) Network::sendMsg(CGFaceSaveInfo{toWire(*myFaceData)});
+}
+
+void Face::getInfo() {
+    Network::sendMsg(CGFaceGetInfo{});
+}
+
+void Face::getBuyList() {
+    Network::sendMsg(CGFaceGetBuyList{});
+}
+
+void Face::getColorInfo() {
+    Network::sendMsg(CGFaceGetColorInfo{});
+}
+
+void Face::getItemList(int categoryId, int pageNum) {
+    Network::sendMsg(CGFaceGetItemList{categoryId, pageNum});
+}
+
+void Face::getCategoryInfo() {
+    Network::sendMsg(CGFaceCategoryInfo{});
+}
+
+void Face::goWeixinPay() {
+    Network::sendMsg(CGFaceGetWeixinPayInfo{});
+}
+
+}  // namespace moonharbor

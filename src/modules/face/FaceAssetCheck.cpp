@@ -1,0 +1,45 @@
+#include "modules/face/FaceAssetCheck.h"
+
+#include <fmt/core.h>
+
+#include "config/FaceCharacterConfig.h"
+#include "config/FaceConfig.h"
+#include "config/FaceItemConfig.h"
+#include "engine/render/TextureCache.h"
+
+namespace moonharbor {
+
+std::vector<std::string> findWardrobeFaults() {
+    std::vector<std::string> faults;
+    const auto checkFile = [&faults](FacePart part, std::string_view picture) {
+        const auto file = pictureFile(part, picture);
+        if (!file || !engine::TextureCache::getInstance().addImage(*file)) {
+            faults.push_back(fmt::format("{} cannot be loaded", picture));
+        }
+    };
+    const auto checkRow = [&faults](FacePart part, std::string_view picture) {
+        if (!FaceItemConfig::findVariant(part, picture))
+            faults.push_back(fmt::format("{} has no attributes", picture));
+    };
+
+    for (const FacePartAttributes& attributes : FaceItemConfig::parts()) {
+        for (const FaceVariant& variant : attributes.b) {
+            checkFile(attributes.part, variant.n);
+        }
+    }
+    for (const FaceItem& item : FaceConfig::items()) {
+        if (item.part() == FacePart::Discolour) continue;
+        checkFile(item.part(), item.descIcon());
+        if (item.part() != FacePart::Character) checkRow(item.part(), item.pic);
+        if (item.part() == FacePart::FHair)
+            checkRow(FacePart::Shadow, companionPicture(FacePart::Shadow, item.pic));
+    }
+    for (const FacePreset& preset : FaceCharacterConfig::presets()) {
+        for (const FacePresetSlot& slot : preset.slots) {
+            checkRow(slot.part, slot.n);
+        }
+    }
+    return faults;
+}
+
+}  // namespace moonharbor

@@ -1,0 +1,47 @@
+#include "modules/face/ui/FaceCell.h"
+
+#include <algorithm>
+
+#include "core/ui/Label.h"
+#include "engine/scene/SpriteNode.h"
+
+namespace moonharbor {
+namespace {
+
+constexpr Color kSilverDigits{133, 132, 132};
+
+}  // namespace
+
+FaceCell::FaceCell(std::string_view skinPath, const std::string& sheet) : Control(skinPath, {sheet}) {
+    setSelected(false);
+}
+
+void FaceCell::showPrice(const FaceItem* row, bool owned) {
+    using enum FaceItem::Coin;
+    const FaceItem::Coin coin = row && !owned ? row->coinType : General;
+    showInBar("itemHasText", owned);
+    showInBar("moneyTips", coin == Silver);
+    showInBar("rmbTips", coin == Diamond);
+    showInBar("freeText", coin == Free);
+    showInBar("freeTimeText", coin == FreeForNow);
+
+    auto& digits = itemBar_.child<Label>("itemMoneyText");
+    digits.setVisible(coin == Silver || coin == Diamond);
+    if (digits.isVisible()) digits.setString(row->price);
+    if (coin == Silver) digits.setColor(kSilverDigits);
+}
+
+void FaceCell::showThumbnail(const FaceItem& row, Rect area) {
+    const auto thumbnail = engine::SpriteNode::fromFile(pictureFile(row.part(), row.descIcon()).value());
+    if (!thumbnail) return;
+    const Size size = thumbnail->getContentSize();
+    thumbnail->setScale(std::min(area.width / size.width, area.height / size.height));
+    thumbnail->setPosition(area.center());
+    itemBar_.child<DisplayObject>("itemHeaderBg").node().addChild(thumbnail);
+}
+
+void FaceCell::showInBar(std::string_view childName, bool visible) {
+    itemBar_.child<DisplayObject>(childName).setVisible(visible);
+}
+
+}  // namespace moonharbor
