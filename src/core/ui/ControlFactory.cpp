@@ -1,6 +1,9 @@
 #include "core/ui/ControlFactory.h"
 
+#include "core/ui/CheckBox.h"
 #include "core/ui/Controls.h"
+#include "core/ui/DragBar.h"
+#include "core/ui/FocusList.h"
 
 namespace moonharbor {
 
@@ -28,6 +31,9 @@ constexpr ControlType kTypes[] = {
     {"ScrollView", build<ScrollView>},
     {"List", build<List>},
     {"PageView", build<PageView>},
+    {"FocusList", build<FocusList>},
+    {"CheckBox", build<CheckBox>},
+    {"DragBar", build<DragBar>},
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "core/utils/Text.h"
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
 
 #include <fmt/core.h>
 
@@ -30,6 +32,24 @@ std::string urlEncode(std::string_view text) {
         }
     }
     return encoded;
+}
+
+std::string urlDecode(std::string_view text) {
+    std::string decoded;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        auto byte = static_cast<unsigned char>(text[at] == '+' ? ' ' : text[at]);
+        if (byte == '%' && at + 2 < text.size()) {
+            const char* digits = &text[at + 1];
+            unsigned char escaped = 0;
+            if (std::from_chars(digits, digits + 2, escaped, 16).ptr == digits + 2) {
+                byte = escaped;
+                at += 2;
+            }
+        }
+        if (byte == '\n' && decoded.ends_with('\r')) decoded.pop_back();
+        decoded += static_cast<char>(byte);
+    }
+    return decoded;
 }
 
 int UTFLEN(unsigned char lead) {
@@ -74,6 +94,39 @@ std::string randomRoleName() {
     auto& random = Random::getInstance();
     std::string name(random.pick(NameAdjConfig()));
     return name.append(random.pick(NameFullConfig()));
+}
+
+std::string RandomRoleName(bool male) {
+    auto& random = Random::getInstance();
+    const auto given = utf2tb(male ? CharNameConfig::kMale : CharNameConfig::kFemale);
+    std::string name = random.pick(utf2tb(CharNameConfig::kSurnames));
+    name += random.pick(given);
+    return name += random.pick(given);
+}
+
+bool checkRolename(std::string_view name) {
+    return name.size() >= 2 && name.size() <= 24 && std::ranges::none_of(name, [](unsigned char byte) {
+               return byte <= ' ' || byte == 127 || byte == '[' || byte == ']';
+           });
+}
+
+std::string getStringFromTable(std::size_t count, std::span<const int> bytes) {
+    require(count <= bytes.size(), "fewer bytes than asked for");
+    return {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
+std::string replaceRegTag(std::string text, const std::vector<TagValue>& values) {
+    // Tags are looked for in a copy whose filled places are blank, so a value is never read as a tag.
+    std::string open = text;
+    for (const auto& value : values) {
+        const auto* words = std::get_if<std::string>(&value);
+        const auto at = open.find(words ? "%s" : "%d");
+        if (at == open.npos) continue;
+        const auto filling = words ? *words : std::to_string(std::get<std::int64_t>(value));
+        text.replace(at, 2, filling);
+        open.replace(at, 2, filling.size(), ' ');
+    }
+    return text;
 }
 
 }  // namespace moonharbor::Common

@@ -1,14 +1,18 @@
 // Splitting, measuring and encoding UTF-8 texts.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace moonharbor::Common {
 
 /// Form encoding: a space becomes "+", and a line feed becomes carriage return and line feed first.
 std::string urlEncode(std::string_view text);
+std::string urlDecode(std::string_view text);
 
 /// The length in bytes of a character that begins with this byte.
 int UTFLEN(unsigned char lead);
@@ -27,5 +31,19 @@ std::vector<std::string> split(std::string_view text, char delimiter);
 
 /// An adjective and a name from the nickname tables.
 std::string randomRoleName();
+
+/// A surname and two given-name characters.
+std::string RandomRoleName(bool male);
+
+/// 2 to 24 bytes, without square brackets, spaces or control characters.
+bool checkRolename(std::string_view name);
+
+/// The first `count` bytes, each taken modulo 256.
+std::string getStringFromTable(std::size_t count, std::span<const int> bytes);
+
+using TagValue = std::variant<std::int64_t, std::string>;
+
+/// In order, each number replaces the first remaining "%d" and each text the first remaining "%s".
+std::string replaceRegTag(std::string text, const std::vector<TagValue>& values);
 
 }  // namespace moonharbor::Common

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/utils/Format.h"
+#include "core/utils/Text.h"
 
 namespace moonharbor::Common {
 
@@ -15,6 +16,11 @@ void showMsg(std::string_view text);
 void showRoomMsg(std::string_view text);
 /// Stays until the scene goes.
 void showError(std::string_view text);
+
+/// For a text from a table, whose tags cannot be checked beforehand.
+inline void showMsgWithParam(std::string text, const std::vector<TagValue>& values) {
+    showMsg(replaceRegTag(std::move(text), values));
+}
 
 template <class First, class... Rest>
 void showMsg(Format<First, Rest...> text, const First& first, const Rest&... rest) {

@@ -1,0 +1,47 @@
+// A carousel of overlapping items. The one nearest the window's centre is focused: on top, opaque and at
+// full size. Every item needs a child "spr", whose opacity shows the focus.
+#pragma once
+
+#include <functional>
+
+#include "core/ui/ItemView.h"
+
+namespace moonharbor {
+
+class FocusList : public ItemView {
+public:
+    static constexpr Direction UI_FOCUSLIST_HORIZONTAL = Direction::Horizontal;
+    static constexpr Direction UI_FOCUSLIST_VERTICAL = Direction::Vertical;
+
+    using SelectedCallback = std::function<void(int index, Control& item, int count)>;
+
+    explicit FocusList(const SkinPtr& skin);
+
+    /// The focus follows the row only while there is a callback.
+    void setSelectedCB(SelectedCallback callback) { selectedCB_ = std::move(callback); }
+    /// Glides or jumps until the item is at the centre, and tells the callback.
+    void setSelectedItem(int index, bool isJump = false);
+    /// 0 when no item is focused.
+    int selectedItem() const { return selectedItem_; }
+
+    /// Ignored once the row has all but left the window.
+    void setItemsPos(Vec2 position) override;
+
+private:
+    void init() override;
+    void onItemAdded(Control& added) override;
+    void endedActionFuc(Vec2 point) override;
+    void returnToRest() override {}
+
+    void onFrame();
+    bool isRowInWindow() const;
+    /// Scales the items by their distance from the centre, and answers the nearest.
+    int scaleItems();
+    void adjustOrder();
+
+    SelectedCallback selectedCB_;
+    int selectedItem_ = 0;
+    bool ended_ = false;  // a release waits for the row to stop before it snaps
+};
+
+}  // namespace moonharbor

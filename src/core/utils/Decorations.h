@@ -1,0 +1,31 @@
+// Small ready-made pictures and animations.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/base/Sprite.h"
+#include "core/ui/Label.h"
+
+namespace moonharbor::Common {
+
+/// A spinner that turns once in 2 s, for the caller to add.
+engine::NodePtr getRotateFlower();
+
+/// Floats "name+value" up from `position` in `control`, or from above the middle of the scene.
+void addAttrTips(std::string_view attribute, int value, Control* control = nullptr, Vec2 position = {});
+
+/// Stops the label's actions and counts it up to `maximum`, faster and faster.
+void addNumAction(Label& label, std::int64_t maximum, const std::string& prefix = {},
+                  const std::string& suffix = {});
+
+/// The outline of a rectangle.
+engine::NodePtr getDrawBoxNode(Rect box, Color color = {255, 0, 0, 200});
+
+/// Plays the loaded frames named `baseName` and a four-digit number, 24 a second at a `speed` of 1.
+engine::ActionPtr createAnimation(const std::string& baseName, double speed, int first, int last);
+
+/// Puts a picture file behind the control's children; null when it cannot be read.
+Sprite* addBg(Control& control, const std::string& picture);
+
+}  // namespace moonharbor::Common
