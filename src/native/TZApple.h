@@ -6,6 +6,7 @@
 
 #include "engine/base/Service.h"
 #include "native/Answerer.h"
+#include "native/SandboxPayment.h"
 
 namespace moonharbor::TZ {
 
@@ -17,6 +18,9 @@ struct AppleResult {
 
 class TZApple : public Service<TZApple> {
 public:
+    static constexpr std::string_view kPaid = "success";
+    static constexpr std::string_view kCancelled = "2";
+
     static TZApple& getInst() { return getInstance(); }
 
     /// One handler at a time, for requests and payments alike.
@@ -27,10 +31,14 @@ public:
     /// `method` is "GET" or "POST". There is no time-out.
     void sendHttp(std::string_view method, const std::string& address);
 
+    /// `storeUrl` is the sandbox's address for this very order.
     void pay(const std::string& orderId, const std::string& productId, const std::string& clientType,
              const std::string& storeUrl);
 
+    SandboxPayment& sandbox() { return sandbox_; }
+
 private:
+    SandboxPayment sandbox_;
     Answerer<AppleResult> answerer_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/base/Service.h"
 #include "native/Answerer.h"
+#include "native/SandboxPayment.h"
 
 namespace moonharbor::TZ {
 
@@ -35,6 +36,7 @@ public:
     void setInstalled(bool installed) { installed_ = installed; }
 
     void login();
+    /// `nonceStr` is the sandbox's base address, `prepayId` the order and `sign` its token.
     void pay(const std::string& prepayId, const std::string& nonceStr, const std::string& timeStamp,
              const std::string& sign);
 
@@ -43,7 +45,10 @@ public:
     const std::string& getParams() const { return handOver_.params; }
     void setHandOver(HandOver handOver) { handOver_ = std::move(handOver); }
 
+    SandboxPayment& sandbox() { return sandbox_; }
+
 private:
+    SandboxPayment sandbox_;
     Answerer<WeixinResult> answerer_;
     bool installed_ = true;
     HandOver handOver_;

@@ -1,21 +1,19 @@
 // The scene "recharge": the shop. The music plays on.
 #pragma once
 
-#include <string>
-
 #include "core/base/Scene.h"
+#include "modules/recharge/RechargeDefine.h"
 
 namespace moonharbor {
 
 class RechargeScene : public Scene {
 public:
-    /// "si" opens the silver page, anything else the diamond page.
-    explicit RechargeScene(std::string kind = {});
+    explicit RechargeScene(Currency page = Currency::Diamonds);
 
     void start() override;
 
 private:
-    std::string kind_;
+    Currency page_;
 };
 
 }  // namespace moonharbor

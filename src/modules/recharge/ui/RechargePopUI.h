@@ -50,6 +50,7 @@ private:
 
     void setUpBuyDi();
     void onToggleAuto();
+    void onBuyDi();
     void orderMissingDiamonds(RechargeDefine::PayMethod payMethod) const;
 
     void setUpShortOf(Currency currency, std::string_view tip, std::string_view caption);

@@ -1,0 +1,54 @@
+#include "modules/recharge/ui/RechargeItemUI.h"
+
+#include <fmt/core.h>
+
+#include "core/ui/Controls.h"
+#include "modules/recharge/ui/RechargeUI.h"
+
+namespace moonharbor {
+
+RechargeItemUI::RechargeItemUI(Product data, RechargeUI& top)
+    : Control("res/recharge/RechargeItemSkin", {"res/recharge/RechargeItem.plist"}),
+      data_(std::move(data)),
+      top_(&top) {}
+
+Control& RechargeItemUI::showPart(std::string_view partName, std::string_view unit, std::string_view price) {
+    Control& part = child(partName);
+    for (int slot = 1; slot <= Product::kPictureCount; ++slot) {
+        part.child<Image>(fmt::format("{}{}Pic", partName, slot)).setVisible(false);
+        // The last slot's label carries the amount, whichever picture shows.
+        auto& amount = part.child<Label>(fmt::format("{}{}Txt", partName, slot));
+        amount.setVisible(slot == Product::kPictureCount);
+        if (amount.isVisible()) amount.setString(fmt::format("{}{}", data_.data.goodsCount, unit));
+    }
+    part.child<Image>(data_.data.pic).setVisible(true);
+    part.child<Label>("pay.payTxt").setString(price);
+    return part;
+}
+
+void RechargeDiItemUI::init() {
+    child("si").setVisible(false);
+    Control& part = showPart("di", "钻石", data_.shortPrice() + "元");
+    part.child<Image>("hot").setVisible(false);
+    part.child<Image>("value").setVisible(false);
+    part.child<Button>("pay").addEventListener(Event::Released, &RechargeDiItemUI::onPay, this);
+}
+
+void RechargeDiItemUI::onPay() {
+    if (const auto shop = top_.lock()) shop->buyDiamonds(data_);
+}
+
+void RechargeSiItemUI::init() {
+    removeChildByName("di");
+    Control& part = showPart("si", "银币", data_.data.price);
+    auto& icon = part.child<Image>("rmbTips");
+    icon.setPositionX(icon.getPositionX() + 10);
+    icon.marginMiddle();
+    part.child<Button>("pay").addEventListener(Event::Released, &RechargeSiItemUI::onPay, this);
+}
+
+void RechargeSiItemUI::onPay() {
+    if (const auto shop = top_.lock()) shop->buySilver(data_);
+}
+
+}  // namespace moonharbor
