@@ -20,6 +20,18 @@ std::string_view ID2UINAME(CARD_TYPE card) {
     return name ? *name : "";
 }
 
+std::string_view deathMaskName(DEAD_TYPE dead) {
+    switch (dead) {
+        case DEAD_TYPE::WolfKill:
+        case DEAD_TYPE::WitchPoison: return "outKilled";  // the night does not tell them apart
+        case DEAD_TYPE::BeVote: return "outVoted";
+        case DEAD_TYPE::HunterShot: return "outHunt";
+        case DEAD_TYPE::WolfBomb: return "outSuicide";
+        case DEAD_TYPE::OutDead: return "outDead";
+        default: return {};
+    }
+}
+
 void playMusic(std::string_view name) {
     SoundManager::getInstance().playMusic(soundPath(name));
 }

@@ -20,18 +20,6 @@ constexpr float kKillBadgeStep = 55;
 constexpr double kVoiceBarSeconds = 0.5;
 constexpr int kVoiceBars = 3;
 
-std::string_view deathMask(DEAD_TYPE dead) {
-    switch (dead) {
-        case DEAD_TYPE::WolfKill:
-        case DEAD_TYPE::WitchPoison: return "outKilled";  // the night does not tell them apart
-        case DEAD_TYPE::BeVote: return "outVoted";
-        case DEAD_TYPE::HunterShot: return "outHunt";
-        case DEAD_TYPE::WolfBomb: return "outSuicide";
-        case DEAD_TYPE::OutDead: return "outDead";
-        default: return {};
-    }
-}
-
 }  // namespace
 
 SeatUI::SeatUI(int pos) : BaseUI("res/room/seat/SeatSkin", {"res/room/seat/Seat-0.plist"}), pos_(pos) {
@@ -167,7 +155,7 @@ void SeatUI::setTag(std::string_view role) {
 }
 
 void SeatUI::setDeadState(DEAD_TYPE dead) {
-    showOnly(child("seatMask"), deathMask(dead));
+    showOnly(child("seatMask"), RoomCommon::deathMaskName(dead));
 }
 
 void SeatUI::setTalkedIconGray(bool lit) {

@@ -1,0 +1,16 @@
+#include "modules/room/ui/phase/WitchPoisonUI.h"
+
+#include "core/net/Network.h"
+
+namespace moonharbor {
+
+void WitchPoisonUI::init() {
+    BaseOpUI::init();
+    enableDuration();
+}
+
+void WitchPoisonUI::sendPick(const std::string& playerId, int op) {
+    Network::sendMsg(CGRoomActionWitchPoison{.id = playerId, .op = op});
+}
+
+}  // namespace moonharbor

@@ -1,0 +1,66 @@
+#include "modules/room/ui/phase/WolfOpUI.h"
+
+#include "core/net/Network.h"
+#include "modules/room/GameManager.h"
+
+namespace moonharbor {
+
+void WolfOpUI::init() {
+    BaseOpUI::init();
+    RoomCommon::playEffect("werewolf_act");
+    enableDuration();
+
+    for (SeatUI& seat : seats_) {
+        const Player* player = seat.getPlayer();
+        if (!player) continue;
+        if (player->dead != DEAD_TYPE::ALIVE) {
+            seat.setSelect(true);
+        } else if (player->card == CARD_TYPE::Wolf) {
+            seat.speakCountDown(true);
+        }
+    }
+
+    if (PlayerData::getInstance().getWolfAliveList().size() > 1) {
+        setTopTips("wolfVoice");
+        speak_.setVisible(true);
+    }
+}
+
+void WolfOpUI::addNotification() {
+    BaseOpUI::addNotification();
+    GameManager& bus = GameManager::getInstance();
+    bus.takeOver(GAME_MSG_EVENT::ROOM_ACTION_WOLF_KILL, &WolfOpUI::onRoomActionWolfKill, this);
+    bus.takeOver(GAME_MSG_EVENT::ROOM_SPEECH_BEGIN, &WolfOpUI::onRoomSpeechBegin, this);
+    bus.takeOver(GAME_MSG_EVENT::ROOM_SPEECH_OVER, &WolfOpUI::onRoomSpeechOver, this);
+}
+
+void WolfOpUI::onSeatClickCallback(SeatUI& seat) {
+    RoomCommon::playEffect("werewolf_select");
+    BaseOpUI::onSeatClickCallback(seat);
+}
+
+void WolfOpUI::sendPick(const std::string& playerId, int op) {
+    Network::sendMsg(CGRoomActionWolfKill{.id = playerId, .op = op});
+}
+
+void WolfOpUI::onRoomActionWolfKill(const GCRoomActionWolfKill& pick) {
+    if (pick.selected == 0) {
+        killerList_.erase(pick.wolfId);
+    } else {
+        killerList_[pick.wolfId] = pick.id;
+    }
+
+    for (SeatUI& seat : seats_) {
+        PlayerIds wolves;
+        for (const auto& [wolf, target] : killerList_) {
+            if (seat.getPlayerId() == target) wolves.push_back(wolf);
+        }
+        seat.setKillerMark(wolves);
+    }
+}
+
+void WolfOpUI::showVoice(const std::string& id, bool talking) {
+    if (SeatUI* seat = seats_.getSeatById(id)) seat->speakVoiceVisible(talking);
+}
+
+}  // namespace moonharbor

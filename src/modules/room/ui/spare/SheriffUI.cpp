@@ -1,0 +1,39 @@
+#include "modules/room/ui/spare/SheriffUI.h"
+
+#include <fmt/core.h>
+
+#include "core/net/Network.h"
+#include "core/ui/Button.h"
+#include "core/ui/Label.h"
+#include "modules/room/Protocol.h"
+#include "modules/room/RoomCommon.h"
+
+namespace moonharbor {
+
+SheriffUI::SheriffUI() : BaseUI("res/room/sheriff/SheriffSkin", {"res/room/sheriff/Sheriff.plist"}) {}
+
+void SheriffUI::init() {
+    BaseUI::init();
+    enableDuration();
+    RoomCommon::playEffect("sheriff_start");
+}
+
+void SheriffUI::initUIEvent() {
+    child<Button>("sheriffView.join")
+        .addEventListener(
+            Event::Click, [this] { sign(1); }, this);
+    child<Button>("sheriffView.quit")
+        .addEventListener(
+            Event::Click, [this] { sign(0); }, this);
+}
+
+void SheriffUI::updateDuration(int leftTime) {
+    child<Label>("sheriffView.topTips.topText").setString(fmt::format("竞选警长({}s)", leftTime));
+}
+
+void SheriffUI::sign(int op) {
+    Network::sendMsg(CGRoomSheriffSign{.op = op});
+    removeFromParent();
+}
+
+}  // namespace moonharbor
