@@ -8,6 +8,8 @@
 #include "engine/base/Random.h"
 #include "engine/base/WallClock.h"
 #include "engine/io/Files.h"
+#include "engine/io/Http.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -42,6 +44,8 @@ private:
     Font font_;
     GlyphAtlas glyphs_;
     Director director_;
+    KeyValueStore store_{files_.getWritablePath()};
+    Http http_;
 };
 
 }  // namespace moonharbor::engine

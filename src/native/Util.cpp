@@ -1,6 +1,7 @@
 #include "native/Util.h"
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -103,12 +104,14 @@ bool Util::createDirectory(const std::string& path) {
 }
 
 bool Util::moveDirectory(const std::string& from, const std::string& to) {
-    const fs::path replaced = fs::path(from) / ".replaced";
+    // What gets replaced is parked here until every move has succeeded.
+    std::string replaced = fs::path(from) / ".replaced-XXXXXX";
+    if (!mkdtemp(replaced.data())) return false;
+
     std::error_code ignored;
     Moves moves;
     bool moved = true;
     try {
-        fs::remove_all(replaced);
         for (const auto& name : listFiles(from)) {
             if (fs::is_regular_file(to / name)) moves.move(to / name, replaced / name);
             moves.move(from / name, to / name);

@@ -34,6 +34,10 @@ public:
     void runWithScene(std::shared_ptr<Scene> scene);
     /// Clears the current scene and starts the given one, all before returning.
     void replaceScene(std::shared_ptr<Scene> scene);
+    /// Replaces the current scene, or runs the first one.
+    void showScene(std::shared_ptr<Scene> scene) {
+        currentScene_ ? replaceScene(std::move(scene)) : runWithScene(std::move(scene));
+    }
 
     /// Null before the first scene.
     Scene* getCurrentScene() const { return currentScene_.get(); }

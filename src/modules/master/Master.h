@@ -16,7 +16,7 @@
 
 namespace moonharbor {
 
-class Connection;
+class MasterConnection;
 struct Info;
 
 struct PlayerSettings {
@@ -44,13 +44,13 @@ struct PlayerRecord {
 class Master : public EventDispatcher, public Service<Master> {
 public:
     Master();
-    ~Master();
+    ~Master() override;
 
     PlayerRecord& player() { return player_; }
     const PlayerRecord& player() const { return player_; }
 
     /// Logging in, the heartbeat and reconnection.
-    Connection& connection() { return *connection_; }
+    MasterConnection& connection() { return *connection_; }
 
     const std::string& getAccount() const { return player_.account; }
     const std::string& getName() const { return player_.name; }
@@ -97,7 +97,7 @@ private:
     std::string accountKey(std::string_view modName, std::string_view key) const;
 
     PlayerRecord player_;
-    std::unique_ptr<Connection> connection_;
+    std::unique_ptr<MasterConnection> connection_;
     std::time_t serverClockOffset_ = 0;
     std::time_t stopTime_;  ///< of the last move to the background
 };

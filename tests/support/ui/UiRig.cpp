@@ -108,4 +108,12 @@ std::vector<std::string> UiRig::toasts() {
     return texts;
 }
 
+std::vector<std::string> UiRig::sounds() {
+    std::vector<std::string> paths;
+    for (const auto& effect : engine::Audio::getInstance().getRecentEffects()) {
+        paths.push_back(effect.path);
+    }
+    return paths;
+}
+
 }  // namespace moonharbor::test

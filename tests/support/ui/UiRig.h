@@ -58,6 +58,8 @@ public:
     static bool isShowing(std::string_view words);
     /// The texts of the toasts on screen, oldest first.
     static std::vector<std::string> toasts();
+    /// The paths of the effects played lately, oldest first.
+    static std::vector<std::string> sounds();
 
 private:
     static DisplayObject* search(const Control& root, std::string_view path);

@@ -15,12 +15,4 @@ SkinPtr UiTest::skin(std::string_view json) {
     return parseSkin(json, "test layout");
 }
 
-std::vector<std::string> UiTest::sounds() {
-    std::vector<std::string> paths;
-    for (const auto& effect : engine::Audio::getInstance().getRecentEffects()) {
-        paths.push_back(effect.path);
-    }
-    return paths;
-}
-
 }  // namespace moonharbor::test

@@ -26,8 +26,6 @@ protected:
 
     /// A layout from its JSON text.
     static SkinPtr skin(std::string_view json);
-    /// The paths of the effects played lately, oldest first.
-    static std::vector<std::string> sounds();
 
 private:
     engine::Engine engine_{setup()};

@@ -1,0 +1,90 @@
+#include "host/Host.h"
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "host/ThrowTrace.h"
+#include "platform/PlatformConfig.h"
+#include "platform/PlatformName.h"
+
+namespace moonharbor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+double systemTime() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+/// The system's clock, shifted so that it reads `minutes` past midnight now.
+WallClock::Source clockStartingAt(int minutes) {
+    const double now = systemTime();
+    std::tm local = WallClock::toLocal(static_cast<std::time_t>(now));
+    local.tm_hour = minutes / 60;
+    local.tm_min = minutes % 60;
+    local.tm_sec = 0;
+    local.tm_isdst = -1;
+    return [shift = static_cast<double>(std::mktime(&local)) - now] { return systemTime() + shift; };
+}
+
+std::string findResourceRoot() {
+    const fs::path root = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path logo = root / "res/master/logo.png";
+    if (!fs::exists(logo)) throw std::runtime_error(fmt::format("missing resource {}", logo.string()));
+    return root;
+}
+
+std::string prepareDataDir(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error || access(path.c_str(), W_OK) != 0) {
+        throw std::runtime_error(fmt::format("cannot write to the data directory {}", path));
+    }
+    return path;
+}
+
+ClientSetup makeSetup(const Options& options) {
+    return {
+        .engine = {.resourceRoot = findResourceRoot(),
+                   .writablePath = prepareDataDir(options.dataDir),
+                   .seed = options.seed.value_or(static_cast<std::uint64_t>(systemTime())),
+                   .wallClock = options.clock ? clockStartingAt(*options.clock) : systemTime,
+                   .audioOutput = engine::AudioOutput::Device},
+        .variant = std::string(PlatformConfig::get(getPlatformName()).name),
+        .settings = options.settings,
+        .device = options.device,
+        .system = {.openURL = [](const std::string& url) { SDL_OpenURL(url.c_str()); },
+                   .copyToClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }},
+        .callStack = describeLastThrow,
+    };
+}
+
+}  // namespace
+
+Host::Host(const Options& options)
+    : setup_(makeSetup(options)), window_({.title = "月汐狼人杀", .size = options.size}) {
+    window_.onBackground = Main::enterBackground;
+    window_.onForeground = Main::enterForeground;
+}
+
+void Host::run() {
+    for (bool ended = false; !ended;) {
+        setup_.engine.frameSize = window_.getFrameSize();
+        const Client client(setup_);
+        Main::main();
+
+        auto& director = engine::Director::getInstance();
+        while (!director.hasEnded() && !Main::isRestartDue()) {
+            window_.runFrame(director);
+        }
+        ended = director.hasEnded();
+    }
+}
+
+}  // namespace moonharbor

@@ -1,0 +1,42 @@
+// The descriptor service's answer: which game server this build must use, and whether it may play at all.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ServerEntry.h"
+
+namespace moonharbor {
+
+struct ServerDescriptor {
+    bool isVersionRefused = false;
+    std::string clientDesc;  ///< why it is refused
+    std::string msg;         ///< a notice after which start-up goes on
+    std::string warnMsg;     ///< a notice on which it stops
+    std::vector<ServerEntry> servers;
+    std::optional<std::string> resourceURL;
+    std::optional<int> newVersion;
+    std::optional<std::string> coreVersion;
+
+    /// Absent unless the text is a JSON object. It describes exactly one server.
+    static std::optional<ServerDescriptor> parse(std::string_view text);
+
+    /// The same for an answer that holds whole server entries under "list"; absent when it holds none.
+    static std::optional<ServerDescriptor> parseList(std::string_view text);
+
+    /// Makes these the server list and the global versions of Config.
+    void configSvr() const;
+};
+
+inline constexpr double kDescriptorTimeout = 7;
+
+/// The build's descriptor address with the current time, which keeps caches out of the way.
+std::string descriptorAddress();
+
+/// The entry at the position stored under "HISTORY_SVR" if the list has one there, else the last.
+const ServerEntry& preferredServer();
+void saveHistorySvr(const ServerEntry& entry);
+
+}  // namespace moonharbor

@@ -1,0 +1,42 @@
+#include "support/client/ClientRig.h"
+
+#include <fmt/core.h>
+
+namespace moonharbor::test {
+
+void ClientRig::start() {
+    stop();
+    client_ = std::make_unique<Client>(clientSetup);
+    engine::Director::getInstance().setErrorHandler([this](const std::string& error) {
+        addError(error);
+        Main::getInstance().onError(error);
+    });
+    engine::Scheduler::getInstance().schedule([this](double delay) {
+        if (everyFrame) everyFrame(delay);
+    });
+    Main::main();
+}
+
+void ClientRig::waitUntil(const std::function<bool()>& condition, double seconds) {
+    for (double waited = 0; !condition(); waited += kFrameDelay) {
+        if (waited > seconds)
+            fail(fmt::format("waited {} s in vain, in the scene \"{}\"", seconds, scene().name));
+        stepFrame();
+        if (Main::isRestartDue()) start();
+    }
+}
+
+void ClientRig::waitForScene(std::string_view name, double seconds) {
+    waitUntil([name] { return stage().isScene(name); }, seconds);
+}
+
+void ClientRig::startToLogin() {
+    start();
+    waitForScene("login");
+}
+
+void ClientRig::tapLogin() {
+    tap(Device::getInstance().isPhone() ? "weixin" : "oldLogin.login");
+}
+
+}  // namespace moonharbor::test
