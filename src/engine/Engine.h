@@ -14,6 +14,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/skeleton/ArmatureCache.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
 
@@ -41,6 +42,7 @@ private:
     Audio audio_;
     TextureCache textures_;
     SpriteFrameCache spriteFrames_;
+    ArmatureCache armatures_;
     Font font_;
     GlyphAtlas glyphs_;
     Director director_;

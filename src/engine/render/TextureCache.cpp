@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "engine/io/Files.h"
-#include "engine/scene/Scheduler.h"
 
 namespace moonharbor::engine {
 
@@ -16,8 +15,8 @@ TexturePtr TextureCache::addImage(const std::string& path) {
     return textures_[path] = std::make_shared<Texture>(path, file, *size);
 }
 
-void TextureCache::addImageAsync(const std::string& path, std::function<void(TexturePtr)> onLoaded) {
-    Scheduler::getInstance().scheduleOnce([path, onLoaded = std::move(onLoaded)] {
+Scheduler::Id TextureCache::addImageAsync(const std::string& path, std::function<void(TexturePtr)> onLoaded) {
+    return Scheduler::getInstance().scheduleOnce([path, onLoaded = std::move(onLoaded)] {
         const TexturePtr texture = getInstance().addImage(path);
         if (onLoaded) onLoaded(texture);
     });

@@ -7,6 +7,7 @@
 
 #include "engine/base/Service.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scheduler.h"
 
 namespace moonharbor::engine {
 
@@ -15,8 +16,8 @@ public:
     /// Null when the file is missing or no picture.
     TexturePtr addImage(const std::string& path);
 
-    /// Answers on a later frame.
-    void addImageAsync(const std::string& path, std::function<void(TexturePtr)> onLoaded);
+    /// Answers on a later frame, unless the answered timer is unscheduled first.
+    Scheduler::Id addImageAsync(const std::string& path, std::function<void(TexturePtr)> onLoaded);
 
     TexturePtr find(const std::string& path) const;
     void removeTextureForKey(const std::string& path);

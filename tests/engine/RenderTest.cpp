@@ -1,0 +1,262 @@
+#include <set>
+
+#include "engine/SceneFixture.h"
+#include "engine/scene/CachedNode.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/NineSliceNode.h"
+#include "engine/scene/ProgressNode.h"
+#include "engine/scene/ScissorNode.h"
+#include "engine/scene/SpriteNode.h"
+#include "engine/text/DigitsNode.h"
+
+namespace moonharbor::test {
+namespace {
+
+using namespace engine;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+class RenderTest : public SceneFixture {
+protected:
+    /// Red, green above blue, white.
+    SpriteFrame quarters() {
+        return picture(
+            100, [](int x, int y) { return y < 50 ? (x < 50 ? kRed : kGreen) : (x < 50 ? kBlue : kWhite); });
+    }
+
+    static void expectColors(const Screenshot& shot, std::initializer_list<std::pair<Vec2, Color>> expected) {
+        for (const auto& [point, color] : expected) {
+            EXPECT_THAT(shot.at(point), Looks(color)) << "at " << point.x << ", " << point.y;
+        }
+    }
+};
+
+TEST_F(RenderTest, SpritesAreUprightTintedMirroredAndFadedWithTheirParents) {
+    put<SpriteNode>(scene(), {0, 0}, quarters());
+    put<SpriteNode>(scene(), {200, 0}, quarters())->setFlippedX(true);
+    const auto parent = put<SpriteNode>(scene(), {400, 0}, picture(100, kWhite));
+    parent->setColor(kGreen);
+    parent->setOpacity(128);
+    put<SpriteNode>(*parent, {200, 0}, picture(100, Color{255, 0, 0, 128}));
+    expectColors(capture(), {{{25, 75}, kRed},
+                             {{75, 25}, kWhite},
+                             {{225, 75}, kGreen},
+                             {{450, 50}, {0, 128, 0}},
+                             {{650, 50}, {64, 0, 0}}});
+}
+
+TEST_F(RenderTest, ATrimmedFrameKeepsItsPlaceAndOutlivesItsSheet) {
+    const std::string png = quarters().texture->getPath();
+    const std::string plist = tempDir().write("sheet.plist", R"(<plist><dict><key>frames</key><dict>
+        <key>green.png</key><dict>
+          <key>frame</key><string>{{50,0},{50,50}}</string>
+          <key>sourceColorRect</key><string>{{100,20},{50,50}}</string>
+          <key>sourceSize</key><string>{200,200}</string>
+        </dict></dict></dict></plist>)");
+    auto& frames = SpriteFrameCache::getInstance();
+    frames.addSpriteFramesWithFile(plist, png);
+    const auto sprite = put<SpriteNode>(scene(), {}, frames.get("green.png"));
+    frames.removeSpriteFramesFromFile(plist);
+    TextureCache::getInstance().removeTextureForKey(png);
+
+    EXPECT_EQ(sprite->getContentSize(), (Size{200, 200}));
+    expectColors(capture(),
+                 {{{125, 155}, kGreen}, {{125, 120}, kBlack}, {{125, 190}, kBlack}, {{90, 155}, kBlack}});
+    EXPECT_THAT([&] { frames.get("green.png"); }, ThrowsMessage<ContractError>(HasSubstr("green.png")));
+}
+
+TEST_F(RenderTest, BadFilesAreReportedByName) {
+    const std::string plist = tempDir().write("cut.plist", "<plist><dict><key>fra");
+    EXPECT_THAT([&] { SpriteFrameCache::getInstance().addSpriteFramesWithFile(plist, ""); },
+                ThrowsMessage<ContractError>(HasSubstr("cut.plist")));
+    EXPECT_EQ(SpriteNode::fromFile(plist), nullptr);
+    EXPECT_EQ(SpriteNode::fromFile("res/nothing.png"), nullptr);
+
+    const std::string whole = *Files::getInstance().read(quarters().texture->getPath());
+    scene().addChild(SpriteNode::fromFile(tempDir().write("cut.png", whole.substr(0, 40))));
+    capture();
+    capture();
+    EXPECT_THAT(errors(), ElementsAre(HasSubstr("cut.png")));
+}
+
+TEST_F(RenderTest, NineSliceCornersKeepTheirSize) {
+    put<NineSliceNode>(scene(), {}, quarters(), Rect{10, 60, 30, 30})->setContentSize({400, 400});
+    expectColors(capture(),
+                 {{{340, 60}, kRed}, {{360, 60}, kGreen}, {{340, 40}, kBlue}, {{390, 390}, kGreen}});
+}
+
+TEST_F(RenderTest, ProgressShowsItsShare) {
+    const SpriteFrame white = picture(100, kWhite);
+    const auto bar = put<ProgressNode>(scene(), {0, 0}, white, ProgressNode::Type::Bar);
+    const auto ring = put<ProgressNode>(scene(), {200, 0}, white, ProgressNode::Type::Radial);
+    bar->setMidpoint({});
+    bar->setBarChangeRate({1, 0});
+    EXPECT_EQ(capture().stats.drawCalls, 0);
+
+    bar->setPercentage(30);
+    ring->setPercentage(37.5);
+    expectColors(capture(), {{{25, 95}, kWhite},
+                             {{35, 50}, kBlack},
+                             {{295, 95}, kWhite},
+                             {{295, 20}, kWhite},
+                             {{280, 5}, kBlack},
+                             {{240, 90}, kBlack}});
+    bar->setReverseDirection(true);
+    ring->setReverseDirection(true);
+    expectColors(capture(),
+                 {{{75, 50}, kWhite}, {{65, 50}, kBlack}, {{205, 20}, kWhite}, {{260, 90}, kBlack}});
+}
+
+TEST_F(RenderTest, DigitsComeFromTheirStrip) {
+    const auto digits = put<DigitsNode>(scene(), {}, quarters().texture, Size{50, 50}, '0');
+    digits->setString("170");
+    EXPECT_EQ(digits->getContentSize(), (Size{150, 50}));
+    expectColors(capture(), {{{25, 25}, kGreen}, {{75, 25}, kBlack}, {{125, 25}, kRed}});
+}
+
+TEST_F(RenderTest, ClipsNestAndEndWithTheirNodes) {
+    const Rect everywhere{-500, -500, 3000, 3000};
+    const auto outer = put<ScissorNode>(scene(), {100, 100});
+    outer->setContentSize({300, 300});
+    const auto inner = put<ScissorNode>(*outer, {200, 200});
+    inner->setContentSize({300, 300});
+    box(*inner, everywhere, kRed);
+
+    const auto stencil = std::make_shared<SpriteNode>(disc(200));
+    const auto round = put<ClippingNode>(scene(), {700, 700}, stencil);
+    box(*round, everywhere, kGreen);
+    const auto holed = put<ClippingNode>(*round, {100, 0}, std::make_shared<SpriteNode>(disc(100)));
+    holed->setInverted(true);
+    box(*holed, {-150, -2000, 2000, 4000}, kBlue);
+    box(*put<ClippingNode>(scene(), {700, 700}, std::make_shared<SpriteNode>(disc(20))), everywhere, kWhite);
+
+    expectColors(capture(), {{{350, 350}, kRed},
+                             {{450, 350}, kBlack},
+                             {{250, 350}, kBlack},
+                             {{620, 700}, kGreen},
+                             {{700, 750}, kBlue},
+                             {{780, 700}, kGreen},
+                             {{790, 790}, kBlack},
+                             {{900, 700}, kBlack},
+                             {{700, 700}, kWhite}});
+}
+
+TEST_F(RenderTest, EveryEffectHasItsOwnLookAndIsCompiledOnce) {
+    const SpriteFrame art = picture(100, [](int x, int y) {
+        return x < 20 ? kClear : (x / 10 + y / 10) % 2 ? Color{200, 120, 40} : Color{20, 60, 160};
+    });
+    const auto sprite = put<SpriteNode>(scene(), {}, art);
+    const auto twin = put<SpriteNode>(scene(), {200, 0}, art);
+    director().setFrameSize({300, 100});
+    director().setDesignHeight(100);
+
+    std::set<std::string> looks;
+    const int kinds = static_cast<int>(Effect::Kind::Brightness) + 1;
+    for (int kind = 0; kind < kinds; ++kind) {
+        const Effect effect{static_cast<Effect::Kind>(kind), {}, {3, 3}, 0.4f, 0.05f, kRed, 1.5f};
+        sprite->setEffect(effect);
+        twin->setEffect(effect);
+        const std::vector<Color> pixels = capture().bitmap.pixels;
+        looks.emplace(reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(Color));
+    }
+    EXPECT_EQ(std::ssize(looks), kinds);
+
+    sprite->setEffect({Effect::Kind::Gray});
+    twin->setEffect({});
+    expectColors(capture(), {{{25, 5}, {135, 135, 135}}, {{225, 5}, {200, 120, 40}}, {{5, 5}, kBlack}});
+    EXPECT_EQ(renderer().getCompiledProgramCount(), kinds);
+}
+
+TEST_F(RenderTest, APictureShownMuchSmallerIsAveraged) {
+    put<SpriteNode>(scene(), {}, picture(640, [](int x, int) { return x % 4 == 0 ? kWhite : kBlack; }))
+        ->setScale(0.25f);
+    expectColors(capture(), {{{40, 40}, {64, 64, 64}}, {{82, 90}, {64, 64, 64}}});
+}
+
+TEST_F(RenderTest, BatchingJoinsWhatItCanWithoutChangingTheOrder) {
+    const SpriteFrame red = picture(40, kRed);
+    const SpriteFrame green = picture(20, kGreen);
+    for (int i = 0; i < 20; ++i) {
+        put<SpriteNode>(*put<SpriteNode>(scene(), {50.f * static_cast<float>(i), 0}, red), {}, green);
+    }
+    EXPECT_EQ(capture().stats.drawCalls, 2);
+
+    put<SpriteNode>(scene(), {}, red);
+    put<SpriteNode>(scene(), {50, 0}, green)->setLocalZOrder(-1);
+    expectColors(capture(), {{{10, 10}, kRed}, {{60, 10}, kGreen}, {{110, 10}, kGreen}, {{130, 30}, kRed}});
+}
+
+TEST_F(RenderTest, TwoThousandSpritesOfOneSheetAreOneCall) {
+    const SpriteFrame sheet = quarters();
+    Random& random = Random::getInstance();
+    for (int i = 0; i < 2000; ++i) {
+        const Vec2 place{static_cast<float>(random.between(0, 1000)),
+                         static_cast<float>(random.between(0, 1800))};
+        put<SpriteNode>(scene(), place,
+                        SpriteFrame::part(sheet.texture, {50.f * static_cast<float>(i % 2), 0, 50, 50}))
+            ->setScale(static_cast<float>(0.2 + random.unit()));
+    }
+    const FrameStats stats = capture().stats;
+    EXPECT_EQ(stats.drawCalls, 1);
+    EXPECT_EQ(stats.triangles, 4000);
+}
+
+TEST_F(RenderTest, WhatCannotBeSeenIsNotDrawn) {
+    put<SpriteNode>(scene(), {}, quarters());
+    const NodePtr cover = box(scene(), {-180, 0, 1440, 1920}, kBlue);
+    put<SpriteNode>(scene(), {2000, 0}, quarters());
+    EXPECT_EQ(capture().stats.triangles, 2);
+    cover->setOpacity(254);
+    EXPECT_EQ(capture().stats.triangles, 4);
+}
+
+TEST_F(RenderTest, OnlyAVisibleChangeDrawsAFrame) {
+    const NodePtr parent = box(scene(), {0, 0, 10, 10}, kRed);
+    const NodePtr child = box(*parent, {0, 0, 10, 10}, kRed);
+    const NodePtr stencil = std::make_shared<ColorNode>(kWhite, Size{10, 10});
+    put<ClippingNode>(scene(), {}, stencil);
+    const std::pair<std::function<void()>, bool> changes[] = {
+        {[] {}, true},
+        {[&] { step(1); }, false},
+        {[&] { child->setPosition({}); }, false},
+        {[&] { child->setColor(kBlue); }, true},
+        {[&] { stencil->setScale(2); }, true},
+        {[&] { parent->setVisible(false); }, true},
+        {[&] {
+             child->setPosition({1, 1});
+         },
+         false},
+        {[&] { parent->setVisible(true); }, true},
+        {[&] { child->setOpacity(0); }, true},
+        {[&] { parent->removeFromParent(); }, true},
+        {[] { replaceScene(); }, true},
+    };
+    for (int index = 0; const auto& [change, draws] : changes) {
+        change();
+        EXPECT_EQ(renderer().render(director()), draws) << "change " << index++;
+    }
+}
+
+TEST_F(RenderTest, ACachedTreeIsOneCallUntilItsContentOrScaleChanges) {
+    const auto cached = put<CachedNode>(scene(), {}, Size{200, 200});
+    const auto clip = put<ClippingNode>(*cached, {100, 100}, std::make_shared<SpriteNode>(disc(200)));
+    for (int layer = 0; layer < 5; ++layer)
+        put<SpriteNode>(*clip, {-100, -100}, picture(200, kWhite));
+    const auto top = put<SpriteNode>(*clip, {}, quarters());
+    EXPECT_GT(capture().stats.drawCalls, 6);
+
+    cached->setPosition({200, 200});
+    cached->setOpacity(128);
+    const Screenshot moved = capture();
+    EXPECT_EQ(moved.stats.drawCalls, 1);
+    expectColors(moved, {{{325, 325}, {0, 0, 128}}, {{250, 300}, {128, 128, 128}}, {{390, 390}, kBlack}});
+
+    top->setVisible(false);
+    expectColors(capture(), {{{325, 325}, {128, 128, 128}}});
+    cached->setScale(2);
+    EXPECT_GT(capture().stats.drawCalls, 6);
+}
+
+}  // namespace
+}  // namespace moonharbor::test
