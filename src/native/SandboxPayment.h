@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace moonharbor::TZ {
 
@@ -12,7 +13,7 @@ enum class PayOutcome { Paid, Cancelled, Failed };
 class SandboxPayment {
 public:
     /// `error` says why a payment failed.
-    using Done = std::function<void(PayOutcome outcome, const std::string& error)>;
+    using Done = std::function<void(PayOutcome outcome, std::string_view error)>;
 
     /// How the next payments end; with Paid, the sandbox can still refuse or be out of reach.
     PayOutcome nextOutcome = PayOutcome::Paid;

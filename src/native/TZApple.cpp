@@ -14,8 +14,14 @@ void TZApple::sendHttp(std::string_view method, const std::string& address) {
         });
 }
 
-void TZApple::pay(const std::string&, const std::string&, const std::string&, const std::string&) {
-    answerer_.answer({.code = "unavailable"});
+void TZApple::pay(const std::string& /*orderId*/, const std::string& /*productId*/,
+                  const std::string& /*clientType*/, const std::string& storeUrl) {
+    sandbox_.pay(storeUrl, [](PayOutcome outcome, std::string_view error) {
+        const auto code = outcome == PayOutcome::Paid        ? kPaid
+                          : outcome == PayOutcome::Cancelled ? kCancelled
+                                                             : error;
+        getInst().answerer_.answer({.code = std::string(code)});
+    });
 }
 
 }  // namespace moonharbor::TZ
