@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/action/Action.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Contract.h"
 #include "engine/render/TextureCache.h"
@@ -99,16 +100,12 @@ void a_num_rolling(Label& obj, int target, int from, EndCall after) {
     obj.setString(std::min(from, target));
     if (from >= target) return after ? after() : void();
 
-    // The easing curve is the one hook that sees an action's progress in every frame.
-    const auto showShare = [label = Weak(&obj), from, target](double share) {
-        if (const auto held = label.lock()) held->setString(from + std::lround(share * (target - from)));
-        return share;
-    };
-    runChain(obj, 0, {ease(delay((target - from) * 0.001), showShare)},
-             [&obj, target, after = std::move(after)] {
-                 obj.setString(target);
-                 if (after) after();
-             });
+    constexpr double kSecondsPerStep = 0.001;
+    const engine::Action::Seek showValueAt = weakly(
+        &obj, [&obj, from](double seconds) { obj.setString(from + std::lround(seconds / kSecondsPerStep)); });
+    const auto counting = std::make_shared<engine::Action>(
+        (target - from) * kSecondsPerStep, [showValueAt](engine::Playback&) { return showValueAt; });
+    runChain(obj, 0, {counting}, std::move(after));
 }
 
 void showScaleEffect(Actor target) {
