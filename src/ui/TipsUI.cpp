@@ -24,7 +24,8 @@ void TipsUI::init() {
     const Skin& message = *txtneirong.getSkin();
     Common::setLabelCenter(txtneirong);
     txtneirong.setAnchorPoint(0, 1);
-    txtneirong.setPosition(message.x, message.y + message.height);
+    txtneirong.setPositionY(message.y + message.height);
+    txtneirong.marginCenter();
 
     const float bottom = Stage::getInstance().uiBottom();
     adjustTouchBox(0, bottom, 0, 2 * bottom);

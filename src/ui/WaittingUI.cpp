@@ -1,5 +1,6 @@
 #include "ui/WaittingUI.h"
 
+#include "core/base/LayerColor.h"
 #include "core/base/Stage.h"
 #include "core/utils/Decorations.h"
 
@@ -21,13 +22,12 @@ Scene& scene() {
 }  // namespace
 
 WaittingUI::WaittingUI(int packetId, double timeout)
-    : LayerColor(nameFor(packetId), {0, 0, 0, 100}, Stage::getInstance().winSize()),
-      packetId_(packetId),
-      timeout_(timeout) {}
+    : Control(shareSkin({.name = nameFor(packetId)})), packetId_(packetId), timeout_(timeout) {}
 
 void WaittingUI::init() {
+    addChild(make<LayerColor>("veil", Color{0, 0, 0, 100}, Size{}));
     auto& content = addChild(make<Control>("res/common/WaittingSkin", Sheets{"res/common/Waitting.plist"}));
-    content.setParentCenter();
+    onWindowResized();
 
     const Rect tip = content.child<Label>("txttip").getBoundingBox();
     const auto spinner = Common::getRotateFlower();
@@ -60,12 +60,13 @@ void WaittingUI::onTimeout() {
 
 void WaittingUI::onWindowResized() {
     setContentSize(Stage::getInstance().winSize());
+    child("veil").setContentSize(getContentSize());
     child("Waitting").setParentCenter();
 }
 
 void WaittingUI::clear() {
     Stage::getInstance().delTimer(timer_);
-    LayerColor::clear();
+    Control::clear();
 }
 
 }  // namespace moonharbor

@@ -2,12 +2,12 @@
 // for each packet number. It raises Timeout and goes when no answer comes in time.
 #pragma once
 
-#include "core/base/LayerColor.h"
+#include "core/base/Control.h"
 #include "core/managers/UIEffect.h"
 
 namespace moonharbor {
 
-class WaittingUI : public LayerColor, public HasUIEffect {
+class WaittingUI : public Control, public HasUIEffect {
 public:
     struct TimeoutRecord {
         int packetId = 0;

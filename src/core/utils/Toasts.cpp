@@ -16,6 +16,7 @@ using namespace engine::actions;
 namespace {
 
 constexpr double kHoldSeconds = 1;
+constexpr float kWindowMargin = 48;
 
 struct ToastStyle {
     const char* picture;
@@ -46,7 +47,7 @@ void showToast(std::string_view text, const ToastStyle& style) {
     const auto label = make<Label>(labelSkin("toast", std::string(text), 48));
 
     // A text too long for the window wraps instead of running off both edges.
-    const float widest = stage.width() - style.padding.width;
+    const float widest = stage.width() - style.padding.width - 2 * kWindowMargin;
     if (label->getContentSize().width > widest) {
         label->setDimensions(widest, 0);
         label->setHorizontalAlignment(HorizontalAlignment::Center);
