@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "core/net/Network.h"
+#include "modules/master/Protocol.h"
+#include "support/engine/EngineTest.h"
+#include "support/net/ScriptedPeer.h"
+
+namespace moonharbor::test {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+using TestProtocol = wire::Module<CGHEARTBEAT, GCHEARTBEAT, CGReLogin, GCReLogin, GCKick, GCDisconnect>;
+
+struct Recorder {
+    std::vector<std::string> events;
+    std::function<void()> onKick = [] {};
+
+    void onGCHEARTBEAT(const GCHEARTBEAT&) { events.push_back("beat"); }
+    void onGCReLogin(const GCReLogin& message) { events.push_back(message.token); }
+    void onGCDisconnect(const GCDisconnect& message) {
+        events.push_back("lost " + std::to_string(message.reason));
+    }
+    void onGCKick(const GCKick&) {
+        events.push_back("kick");
+        onKick();
+    }
+};
+
+struct NetworkTest : EngineTest {
+    NetworkTest() {
+        network.init(
+            {.isConnected = [this] { return connected; },
+             .tryReLogin = [this](const wire::Packet& packet) { dropped.push_back(packet.number); }});
+        network.RegisterOneModuleProtos(TestProtocol{}, handler);
+        connect();
+    }
+
+    bool connect() { return connected = Network::connect(ScriptedPeer::kHost, peer.port()); }
+
+    ScriptedPeer peer;
+    TZ::CNetWork socket;
+    Network network;
+    Recorder handler;
+    bool connected = false;
+    std::vector<int> dropped;
+};
+
+TEST_F(NetworkTest, DeliversOnALaterFrameToTheFirstHandlerRegistered) {
+    Recorder latecomer;
+    network.RegisterOneModuleProtos(TestProtocol{}, latecomer);
+    peer.send(GCReLogin{"one"});
+    peer.send(GCReLogin{"two"});
+    Network::sendMsg(CGHEARTBEAT{3});
+    EXPECT_EQ(peer.take<CGHEARTBEAT>().value().reason, 3);
+    EXPECT_THAT(handler.events, IsEmpty());
+
+    stepFrame();
+    EXPECT_THAT(handler.events, ElementsAre("one", "two"));
+    EXPECT_THAT(latecomer.events, IsEmpty());
+}
+
+TEST_F(NetworkTest, AMessageSentOfflineIsLostAndStartsAReconnect) {
+    connected = false;
+    Network::sendMsg(CGHEARTBEAT{1});
+    connected = true;
+    stepFrame();
+    EXPECT_THAT(dropped, ElementsAre(PacketID::CG_HEARTBEAT));
+    EXPECT_THAT(peer.numbers(), IsEmpty());
+}
+
+TEST_F(NetworkTest, DropsStrangePacketsAndLogsNeitherSecretsNorHeartbeats) {
+    testing::internal::CaptureStdout();
+    Network::sendMsg(CGReLogin{.svrName = "svr", .token = "hush"});
+    Network::sendMsg(CGHEARTBEAT{1});
+    peer.send({12345, {"hush"s}});
+    peer.send(CGReLogin{.token = "hush"});
+    peer.send({PacketID::GC_KICK, {"hush"s}});
+    peer.send(GCHEARTBEAT{});
+    peer.send(GCReLogin{"hush"});
+    stepFrame();
+    const std::string log = testing::internal::GetCapturedStdout();
+
+    EXPECT_THAT(handler.events, ElementsAre("beat", "hush"));
+    EXPECT_THAT(log, HasSubstr("send:\t10006\tCG_RE_LOGIN\tsvr\t***"));
+    EXPECT_THAT(log, HasSubstr("recv:\t10007\tGC_RE_LOGIN\t***"));
+    EXPECT_THAT(log, HasSubstr("packet 10006) has no handler!!"));
+    EXPECT_THAT(log, Not(HasSubstr("hush")));
+    EXPECT_THAT(log, Not(HasSubstr("HEARTBEAT")));
+}
+
+TEST_F(NetworkTest, ReportsEachLossOnceWithItsReasonAfterTheLastPacket) {
+    peer.send(GCKick{});
+    peer.close();
+    stepFrame();
+    stepFrame();
+    ASSERT_TRUE(connect());
+    peer.reset();
+    stepFrame();
+    ASSERT_TRUE(connect());
+    peer.sendBytes("\xff\xff\xff\xff");
+    stepFrame();
+    EXPECT_THAT(handler.events, ElementsAre("kick", "lost 100", "lost 101", "lost 101"));
+    EXPECT_FALSE(peer.isConnected());
+}
+
+TEST_F(NetworkTest, OurOwnDisconnectIsSilentAndDropsWhatWasQueued) {
+    handler.onKick = [this] {
+        Network::disconnect();
+        connect();
+    };
+    peer.send(GCKick{});
+    peer.send(GCReLogin{"stale"});
+    stepFrame();
+    stepFrame();
+    EXPECT_THAT(handler.events, ElementsAre("kick"));
+    EXPECT_EQ(peer.connections(), 2);
+}
+
+TEST_F(NetworkTest, ConnectFailsWhenThereIsNobodyToReach) {
+    EXPECT_TRUE(Network::connect("localhost", peer.port()));
+    EXPECT_FALSE(Network::connect("", peer.port()));
+    EXPECT_FALSE(Network::connect(ScriptedPeer::kHost, peer.port() + 65536));
+    peer.refuse();
+    EXPECT_FALSE(connect());
+    stepFrame();
+    EXPECT_THAT(handler.events, IsEmpty());
+}
+
+TEST_F(NetworkTest, AListenerIsRegisteredOnlyOnce) {
+    const Network::MsgFunction function = [](void*, const wire::Packet&) {};
+    network.addMsgListener(PacketID::GC_KICK, function);
+    EXPECT_THROW(network.addMsgListener(PacketID::GC_KICK, function), ContractError);
+    network.removeMsgListenr(PacketID::GC_KICK, function);
+    EXPECT_THROW(network.removeMsgListenr(PacketID::GC_KICK, function), ContractError);
+}
+
+}  // namespace
+}  // namespace moonharbor::test
