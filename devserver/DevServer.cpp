@@ -5,12 +5,16 @@
 #include <fmt/core.h>
 
 #include "devserver/services/Login.h"
+#include "devserver/voice/VoiceRelay.h"
 
 namespace moonharbor::devserver {
 namespace {
 
 /// Clients keep their stored login only while the server's name stays the same.
 constexpr const char* kServerName = "月汐港";
+
+/// A port that is free for the game may still be taken for voice.
+constexpr int kPortTries = 5;
 
 std::string prepareDatabasePath(const std::string& dataDir) {
     namespace fs = std::filesystem;
@@ -37,6 +41,7 @@ struct DevServer::Services {
     Accounts accounts{prepareDatabasePath(options.dataDir), static_cast<std::int64_t>(now)};
     HttpPort http{options.listen, options.httpPort};
     Sessions sessions{options.listen, options.gamePort};
+    VoiceRelay voice{options.listen, sessions.port(), {options.voiceAppId, options.voiceAppKey}};
     Shop shop{accounts, sessions, http.port()};
     Wardrobe wardrobe{accounts, shop};
     Matchmaker matchmaker{options, accounts, sessions, std::bind_front(&Shop::charge, &shop)};
@@ -56,6 +61,7 @@ struct DevServer::Services {
     }
 
     void poll(double time) {
+        voice.step(time - now);
         now = time;
         matchmaker.update(now);
         sessions.poll({.onPacket = std::bind_front(&Services::handle, this),
@@ -78,8 +84,15 @@ struct DevServer::Services {
     }
 };
 
-DevServer::DevServer(Options options, double now)
-    : services_(std::make_unique<Services>(std::move(options), now)) {}
+DevServer::DevServer(Options options, double now) {
+    for (int triesLeft = options.gamePort == 0 ? kPortTries : 1; !services_;) {
+        try {
+            services_ = std::make_unique<Services>(options, now);
+        } catch (const transport::DatagramSocket::Unavailable&) {
+            if (--triesLeft == 0) throw;
+        }
+    }
+}
 
 DevServer::~DevServer() = default;
 

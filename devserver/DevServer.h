@@ -1,5 +1,6 @@
-// Stands in for every service behind the client: the descriptor, error reports, sandbox payments and the
-// game server. It has no thread and no clock of its own, so it runs as well inside a test as in main().
+// Stands in for every service behind the client: the descriptor, error reports, sandbox payments, the
+// game server and the voice relay. It has no thread and no clock of its own, so it runs as well inside a test
+// as in main().
 #pragma once
 
 #include <memory>

@@ -20,6 +20,9 @@ struct Options {
     std::uint64_t seed = 1;
     double wait = 3;              // seconds that matching waits for people before bots fill the room
     std::vector<CARD_TYPE> deal;  // seat by seat, people first; empty for shuffled games
+    std::string voiceAppId =
+        "moonharbor";  // what the clients' settings must hold to be let into a voice room
+    std::string voiceAppKey;
     std::function<void(std::string_view)> log = [](std::string_view) {};
 };
 

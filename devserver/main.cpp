@@ -55,6 +55,10 @@ void declareOptions(CLI::App& app, Options& options) {
                    "1 villager, 2 wolf, 3 seer, 4 witch, 5 hunter, 6 guard, 7 idiot")
         ->delimiter(',')
         ->type_name("CARD,...");
+    app.add_option("--voice-app-id", options.voiceAppId, "The voiceAppId that clients' settings must hold")
+        ->capture_default_str();
+    app.add_option("--voice-app-key", options.voiceAppKey, "The voiceAppKey that clients' settings must hold")
+        ->envname("MOONHARBOR_VOICE_APP_KEY");
     app.callback([&options] {
         if (!options.deal.empty() && !modelOfDeal(options.deal)) {
             throw CLI::ValidationError("--deal",

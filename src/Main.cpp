@@ -20,6 +20,7 @@
 #include "modules/public/EventHandler.h"
 #include "modules/recharge/EventHandler.h"
 #include "modules/room/EventHandler.h"
+#include "modules/room/GameManager.h"
 #include "native/Restarter.h"
 #include "native/Util.h"
 #include "platform/Config.h"
@@ -57,7 +58,7 @@ void startServices() {
         const Master& master = Master::getInstance();
         return UserSDK::Role{connection().getPAccount(), master.getName(), master.getRmb()};
     });
-    SoundManager::getInstance().init();
+    SoundManager::getInstance().init(&GameManager::getInstance());
 }
 
 void sendErrorReport(const std::string& text) {

@@ -18,14 +18,19 @@ std::string fullSoundPath(std::string_view path) {
 
 }  // namespace
 
-void SoundManager::init() {
+void SoundManager::init(EventDispatcher* roomBus) {
     isMusicEnabled_ = true;
     isSoundEnabled_ = true;
     audio().setMusicVolume(kMusicVolume);
     audio().setEffectsVolume(kEffectsVolume);
+    roomBus_ = roomBus;
+    if (!roomBus) return;
+    roomBus->addEventListener(MUSIC_PAUSE, &SoundManager::pauseMusic, this);
+    roomBus->addEventListener(MUSIC_RESUME, &SoundManager::resumeMusic, this);
 }
 
 void SoundManager::release() {
+    if (const auto roomBus = roomBus_.lock()) roomBus->removeEventListeners(this);
     stopSound();
 }
 

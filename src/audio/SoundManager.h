@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/EventDispatcher.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Service.h"
 
@@ -14,13 +15,19 @@ namespace moonharbor {
 
 using SoundHandle = engine::EffectHandle;
 
-class SoundManager : public Service<SoundManager> {
+class SoundManager : public Service<SoundManager>, public Tracked {
 public:
     /// From sound path to whether the effect is kept.
     using SoundList = std::map<std::string, bool>;
 
-    /// Both switches on, both volumes at their defaults.
-    void init();
+    static constexpr Channel<> MUSIC_PAUSE{"GAME_UI_EVENT.MUSIC_PAUSE"};
+    static constexpr Channel<> MUSIC_RESUME{"GAME_UI_EVENT.MUSIC_RESUME"};
+
+    /// Both switches on, both volumes at their defaults. Follows the two channels on `roomBus` until
+    /// release().
+    void init(EventDispatcher* roomBus = nullptr);
+
+    /// Also stops the effect that was started last.
     void release();
 
     /// Loops it in place of the current music. Nothing happens while music is switched off.
@@ -57,6 +64,7 @@ public:
 private:
     void load(const std::string& fullPath, bool keep);
 
+    Weak<EventDispatcher> roomBus_;
     bool isMusicEnabled_ = true;
     bool isSoundEnabled_ = true;
     float musicVolume_ = 1;  // both as they were when switched off

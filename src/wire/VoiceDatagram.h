@@ -11,7 +11,6 @@
 
 namespace moonharbor::wire {
 
-inline constexpr std::size_t kMaxVoiceDatagram = 1100;
 inline constexpr std::size_t kMaxVoiceField = 255;  // bytes of one text, or of one frame of sound
 
 /// Asks for a place in a room. A member repeats it to stay known, which also rejoins a restarted relay.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/SoundManager.h"
 #include "core/base/EventDispatcher.h"
 #include "modules/room/PhaseRecord.h"
 #include "modules/room/Protocol.h"
@@ -66,8 +67,8 @@ namespace GAME_UI_EVENT {
 
 inline constexpr Channel<> VOLUME_UPDATE{"GAME_UI_EVENT.VOLUME_UPDATE"};
 inline constexpr Channel<> PLAYER_DATA_UPDATE{"GAME_UI_EVENT.PLAYER_DATA_UPDATE"};
-inline constexpr Channel<> MUSIC_PAUSE{"GAME_UI_EVENT.MUSIC_PAUSE"};
-inline constexpr Channel<> MUSIC_RESUME{"GAME_UI_EVENT.MUSIC_RESUME"};
+inline constexpr Channel<> MUSIC_PAUSE = SoundManager::MUSIC_PAUSE;
+inline constexpr Channel<> MUSIC_RESUME = SoundManager::MUSIC_RESUME;
 
 }  // namespace GAME_UI_EVENT
 }  // namespace GameEvent

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "native/voice/RelaySocket.h"
+#include "native/voice/RelayAddress.h"
 #include "native/voice/VoiceEngine.h"
+#include "wire/VoiceDatagram.h"
 
 namespace moonharbor::TZ {
 

@@ -11,7 +11,7 @@ using namespace std::chrono_literals;
 
 constexpr auto kJoinInterval = 200ms;
 constexpr auto kKeepAliveInterval = 1000ms;
-constexpr int kMostDatagramsAPump = 256;
+constexpr int kMostDatagramsAPump = 256;  // a flood must not hold up the sound
 
 /// Not from the run's seeded source: two clients started with one seed must still differ.
 std::uint64_t makeToken() {
@@ -22,10 +22,13 @@ std::uint64_t makeToken() {
 }  // namespace
 
 VoiceSession::VoiceSession(const RelayAddress& relay, wire::VoiceJoin request, Time timeout)
-    : socket_(relay), request_(std::move(request)), timeout_(timeout), token_(makeToken()) {}
+    : socket_(transport::DatagramSocket::connect(relay.host, relay.port)),
+      request_(std::move(request)),
+      timeout_(timeout),
+      token_(makeToken()) {}
 
 VoiceSession::~VoiceSession() {
-    socket_.send({token_, wire::VoiceLeave{}});
+    send(wire::VoiceLeave{});
 }
 
 void VoiceSession::setMicrophone(std::shared_ptr<SampleQueue> captured) {
@@ -47,11 +50,16 @@ void VoiceSession::pump(Time now) {
     if (playback_) playback_->refill();
 }
 
+void VoiceSession::send(wire::VoiceDatagram::Body body) {
+    socket_.send(wire::encodeVoice({token_, std::move(body)}));
+}
+
 void VoiceSession::receive() {
     for (int count = 0; count < kMostDatagramsAPump; ++count) {
-        const auto datagram = socket_.receive();
-        if (!datagram) return;
-        if (datagram->token != token_) continue;
+        const auto received = socket_.receive();
+        if (!received) return;
+        const auto datagram = wire::decodeVoice(received->bytes);
+        if (!datagram || datagram->token != token_) continue;
         if (const auto* frame = std::get_if<wire::VoiceFrame>(&datagram->body)) {
             if (playback_) playback_->receive(*frame);
         } else if (const auto* welcome = std::get_if<wire::VoiceWelcome>(&datagram->body)) {
@@ -68,7 +76,7 @@ void VoiceSession::settleJoin(VoiceOutcome outcome, std::uint32_t member) {
 
 void VoiceSession::announce(Time now) {
     if (now < nextAnnouncement_) return;
-    socket_.send({token_, request_});
+    send(request_);
     nextAnnouncement_ = now + (joinOutcome_ ? kKeepAliveInterval : kJoinInterval);
 }
 
@@ -80,8 +88,7 @@ void VoiceSession::transmit(Time now) {
         }
         SoundFrame sound;
         microphone_->captured->read(sound);
-        socket_.send({token_, wire::VoiceFrame{.sequence = nextSequence_++,
-                                               .opus = microphone_->encoder.encode(sound)}});
+        send(wire::VoiceFrame{.sequence = nextSequence_++, .opus = microphone_->encoder.encode(sound)});
     }
 }
 

@@ -6,9 +6,10 @@
 #include <memory>
 #include <optional>
 
-#include "native/voice/RelaySocket.h"
+#include "native/voice/RelayAddress.h"
 #include "native/voice/VoiceEngine.h"
 #include "native/voice/VoicePlayback.h"
+#include "transport/DatagramSocket.h"
 
 namespace moonharbor::TZ {
 
@@ -38,12 +39,13 @@ private:
         bool isSending = false;
     };
 
+    void send(wire::VoiceDatagram::Body body);
     void receive();
     void announce(Time now);
     void transmit(Time now);
     void settleJoin(VoiceOutcome outcome, std::uint32_t member = 0);
 
-    RelaySocket socket_;
+    transport::DatagramSocket socket_;
     wire::VoiceJoin request_;
     Time timeout_;
     std::uint64_t token_;
