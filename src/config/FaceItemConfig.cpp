@@ -193,6 +193,7 @@ constexpr FaceVariant kShadow[] = {
 constexpr FaceVariant kFace[] = {
     {.n = "Face_1", .x = 0, .y = -38}, {.n = "Face_2", .x = 0, .y = -38}, {.n = "Face_3", .x = 0, .y = -38},
     {.n = "Face_4", .x = 0, .y = -38}, {.n = "Face_5", .x = 0, .y = -38}, {.n = "Face_6", .x = 0, .y = -38},
+    {.n = "Face_7", .x = 0, .y = -38}, {.n = "Face_8", .x = 0, .y = -38},
 };
 
 constexpr FaceVariant kEar[] = {

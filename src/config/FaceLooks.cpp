@@ -1,5 +1,6 @@
 #include "config/FaceLooks.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <random>
 #include <vector>
@@ -11,6 +12,8 @@ namespace moonharbor {
 namespace {
 
 using enum FacePart;
+
+constexpr std::string_view kTopKnot = "B.Hair_7";  // sticks out of any hat
 
 constexpr Rgb kDarkBrown{77, 25, 1};
 constexpr Rgb kChestnut{178, 112, 64};
@@ -48,7 +51,15 @@ public:
     explicit Dice(std::uint64_t seed) : generator_(seed) {}
 
     bool chance(unsigned percent) { return generator_() % 100 < percent; }
-    const auto& pick(const auto& items) { return items[generator_() % std::size(items)]; }
+
+    /// The earliest of `draws` picks, so more draws favour the start of the list.
+    const auto& pick(const auto& items, int draws = 1) {
+        std::size_t index = std::size(items);
+        while (draws-- > 0) {
+            index = std::min<std::size_t>(index, generator_() % std::size(items));
+        }
+        return items[index];
+    }
 
 private:
     std::mt19937_64 generator_;
@@ -80,18 +91,25 @@ FaceLook randomLook(std::uint64_t seed, FaceSex sex) {
     const bool male = sex == FaceSex::Male;
 
     FaceLook look;
-    const auto wearAny = [&](FacePart part) {
+    const auto wearAny = [&](FacePart part, int draws = 1) {
         std::vector<std::string_view> pictures;
         for (const FaceVariant& variant : FaceItemConfig::findPart(part)->b) {
             if (variant.sx == FaceSex::Any || variant.sx == sex) pictures.push_back(variant.n);
         }
-        look.wear(part, dice.pick(pictures));
+        look.wear(part, dice.pick(pictures, draws));
     };
-    for (const FacePart part : {Bg, Body, Face, Ear, Nose, Mouth, Eye, EBrow, FHair, Clothes}) {
+    for (const FacePart part : {Bg, FHair, Clothes}) {
         wearAny(part);
     }
+    // The tables list plain features first, and a face is likeable with no more than one or two odd ones.
+    for (const FacePart part : {Eye, Mouth, EBrow}) {
+        wearAny(part, 2);
+    }
+    for (const FacePart part : {Body, Face, Ear, Nose}) {
+        wearAny(part, 3);
+    }
     if (dice.chance(male ? 10 : 95)) wearAny(BHair);
-    if (dice.chance(25)) wearAny(Hat);
+    if (dice.chance(25) && look[BHair].n != kTopKnot) wearAny(Hat);
     if (dice.chance(20)) wearAny(Pose);
     if (dice.chance(12)) wearAny(BOrnament);
 

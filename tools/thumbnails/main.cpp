@@ -42,7 +42,7 @@ View viewOf(FacePart part) {
         case Nevus:
         case FOrnament:
         case Beard: return {0, -85, 420};
-        case Face: return {0, -10, 580};
+        case Face: return {0, -60, 480};
         case Clothes: return {0, -262, 400};
         case Pose: return {20, -130, 560};
         case Hat: return {0, 90, 620};
@@ -61,7 +61,8 @@ FaceLook modelWearing(const FaceItem& item) {
     look.takeOff(Pose);
     look.takeOff(Bg);
     if (part == FHair) look.takeOff(BHair);
-    if (part == Face || part == Ear || part == EBrow || part == Nevus) look.wear(FHair, "F.Hair_6");
+    if (part == Face) look.wear(FHair, "F.Hair_9");
+    if (part == Ear || part == EBrow || part == Nevus) look.wear(FHair, "F.Hair_6");
     if (part == Nose) look.wear(Mouth, "Mouth_1");
     look.wear(part, item.pic);
     look.dye(Bg, {160, 200, 250});

@@ -1,11 +1,13 @@
 #include "modules/face/Face.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/net/Network.h"
 #include "modules/face/LookCodec.h"
 #include "modules/face/LookJson.h"
 #include "modules/master/Master.h"
+#include "modules/master/MasterConnection.h"
 
 namespace moonharbor {
 namespace {
@@ -61,11 +63,13 @@ void Face::confirmSave() {
 
 void Face::saveBuy(FacePurchase purchase) {
     const CGFaceSaveBuy request{toWire(purchase.list), toWire(purchase.freeList)};
+    forgetPurchasesOfEarlierLogins();
     unanswered_.push_back(std::move(purchase));
     Network::sendMsg(request);
 }
 
 bool Face::settlePurchase(bool accepted) {
+    forgetPurchasesOfEarlierLogins();
     if (unanswered_.empty()) return false;
     const FacePurchase purchase = std::move(unanswered_.front());
     unanswered_.pop_front();
@@ -77,6 +81,11 @@ bool Face::settlePurchase(bool accepted) {
     });
     cart.confirm(purchase);
     return !isRepeat;
+}
+
+void Face::forgetPurchasesOfEarlierLogins() {
+    const int login = Master::getInstance().connection().loginCount();
+    if (std::exchange(loginOfUnanswered_, login) != login) unanswered_.clear();
 }
 
 void Face::saveInfo() const {

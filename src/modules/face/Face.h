@@ -42,9 +42,6 @@ public:
     /// Settles the oldest unanswered purchase, and answers whether that made anything owned.
     bool settlePurchase(bool accepted);
 
-    /// For a new connection, on which no earlier request will be answered.
-    void forgetUnansweredPurchases() { unanswered_.clear(); }
-
     void saveInfo() const;
     static void getInfo();
     static void getBuyList();
@@ -54,7 +51,10 @@ public:
     static void goWeixinPay();
 
 private:
+    void forgetPurchasesOfEarlierLogins();
+
     std::deque<FacePurchase> unanswered_;  // a reply names no purchase, but replies come in order
+    int loginOfUnanswered_ = 0;
 };
 
 }  // namespace moonharbor

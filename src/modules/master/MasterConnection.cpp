@@ -113,7 +113,12 @@ void MasterConnection::askLogin(const Handshake& handshake, std::optional<std::s
 void MasterConnection::onLogin(std::string token) {
     token_ = std::move(token);
     loggedIn_ = true;
+    onReLogin();
+}
+
+void MasterConnection::onReLogin() {
     tryReLoginCounter_ = 0;
+    ++loginCount_;
 }
 
 void MasterConnection::idleBegin() {

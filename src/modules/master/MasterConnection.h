@@ -39,7 +39,10 @@ public:
 
     /// Whether a successful GC_ASK_LOGIN only restores a session that the server had closed.
     bool isRelogin() const { return serverClosed_ && loggedIn_; }
-    void onReLogin() { tryReLoginCounter_ = 0; }
+    void onReLogin();
+
+    /// Goes up with every login and re-login. What was asked before one will not be answered after it.
+    int loginCount() const { return loginCount_; }
 
     /// Starts the heartbeat, unless it is running.
     void idleBegin();
@@ -83,6 +86,7 @@ private:
     std::string token_;
     std::optional<Handshake> waiting_;
     bool loggedIn_ = false;
+    int loginCount_ = 0;
     bool serverClosed_ = false;
 
     std::optional<engine::Scheduler::Id> idleId_;

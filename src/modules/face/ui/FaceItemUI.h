@@ -1,4 +1,5 @@
-// One cell of the catalogue's pages, named after its picture; a blank cell is named after its part.
+// One cell of the catalogue's pages, named after its picture ("FHair_7"); a blank cell is named after its
+// part.
 #pragma once
 
 #include "modules/face/ui/FaceCell.h"
