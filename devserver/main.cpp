@@ -72,7 +72,7 @@ void serve(Options options) {
     using namespace std::chrono;
     const duration<double> epoch = system_clock::now().time_since_epoch();
     const auto now = [epoch, start = steady_clock::now()] {
-        return (epoch + (steady_clock::now() - start)).count();
+        return duration<double>(epoch + (steady_clock::now() - start)).count();
     };
 
     for (const int signal : {SIGINT, SIGTERM})
