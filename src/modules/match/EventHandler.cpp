@@ -37,7 +37,7 @@ void MatchEventHandler::onGCMatchResult(const GCMatchResult& message) {
 
 void MatchEventHandler::onGCMatchCancle(const GCMatchCancle&) {
     if (SingleMatchUI* screen = matchingScreen()) screen->removeFromParent();
-    if (RoomUI* room = RoomUI::current()) room->cancelRematch();
+    if (RoomUI* room = RoomUI::current()) room->endRematch();
 }
 
 void MatchEventHandler::onGCMatchRoomEnter(const GCMatchRoomEnter& message) {

@@ -36,6 +36,11 @@ void announceChanges(const PlayerIds& changed) {
     if (!changed.empty()) announce(PLAYER_INFO_UPDATE, changed);
 }
 
+void forgetLastGame() {
+    roster().clearData();
+    store().clearCache();
+}
+
 void markDead(const std::string& id, DEAD_TYPE cause) {
     if (!id.empty()) roster().setPlayerDeadState(id, cause);
 }
@@ -50,10 +55,7 @@ void RoomEventHandler::onGCRoomGameState(const GCRoomGameState& message) {
 }
 
 void RoomEventHandler::onGCRoomPlayerListInfo(const GCRoomPlayerListInfo& message) {
-    if (phaseFromKey(message.key) == Phase::GAME_BEGIN) {
-        roster().clearData();
-        store().clearCache();
-    }
+    if (phaseFromKey(message.key) == Phase::GAME_BEGIN) forgetLastGame();
     announceChanges(roster().refreshPlayerList(message.list));
 }
 
@@ -163,6 +165,7 @@ void RoomEventHandler::onGCRoomOnlineJoin(const GCRoomOnlineJoin& message) {
     }
 
     const RoomRecord room{message.roomId, message.mod};
+    if (room != store().getGameData()) forgetLastGame();
     store().setOnlineJoinData(room);
     store().setGameData(room);
     store().setGameRejoinKey(message.roomKey);

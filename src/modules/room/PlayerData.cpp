@@ -46,7 +46,15 @@ PlayerIds PlayerData::refreshPlayerList(const std::vector<Player>& list) {
     for (const Player& received : list) {
         if (!refreshPlayerInfo(received).empty()) changed.push_back(received.id);
     }
+
+    // A list can hand the room on without changing any record; both players must be drawn anew.
+    const std::string oldOwner = ownerId();
     rawList_ = list;
+    if (const std::string newOwner = ownerId(); newOwner != oldOwner) {
+        for (const std::string& id : {oldOwner, newOwner}) {
+            if (!id.empty() && std::ranges::count(changed, id) == 0) changed.push_back(id);
+        }
+    }
     return changed;
 }
 
@@ -145,9 +153,9 @@ bool PlayerData::isFullSeat() const {
     return std::ranges::all_of(roster_, [](const auto& entry) { return isVaildPlayer(*entry.second); });
 }
 
-bool PlayerData::isRoomOwnerById(const std::string& id) const {
+std::string PlayerData::ownerId() const {
     const auto owner = std::ranges::find_if(rawList_, isVaildPlayer);
-    return !id.empty() && owner != rawList_.end() && owner->id == id;
+    return owner != rawList_.end() ? owner->id : "";
 }
 
 bool PlayerData::isCanSelectPlayer(const std::string& id) {

@@ -78,7 +78,7 @@ public:
     bool isFullSeat() const;
 
     /// The owner is the first present player of the server's last full list.
-    bool isRoomOwnerById(const std::string& id) const;
+    bool isRoomOwnerById(const std::string& id) const { return !id.empty() && id == ownerId(); }
     bool isRoomOwner() const { return isRoomOwnerById(getMyPlayerId()); }
 
     /// Whether the id is mine; the empty id is nobody's.
@@ -105,6 +105,7 @@ public:
     const PlayerIds& refreshSortPos2Id();
 
 private:
+    std::string ownerId() const;
     Player& record(const std::string& id);
     std::vector<PlayerPtr> playersWhere(const std::function<bool(const Player&)>& test) const;
 

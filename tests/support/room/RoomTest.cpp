@@ -41,6 +41,13 @@ void RoomTest::enterRoom(CARD_TYPE card, RoomModel model) {
     phase(Phase::GAME_BEGIN, 2, 0);
 }
 
+void RoomTest::enterDay(CARD_TYPE card, RoomModel model) {
+    enterRoom(card, model);
+    phase(Phase::NIGHT_BEGIN, 2);
+    stepFrame(2);
+    phase(Phase::DAY_BEGIN, 2);
+}
+
 void RoomTest::phase(Phase key, int seconds, int day) {
     send(GCRoomGameState{std::string(phaseKey(key)), seconds, day, static_cast<int>(key)});
 }

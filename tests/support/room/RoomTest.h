@@ -34,6 +34,9 @@ protected:
     /// Fills every seat and begins a game in which I hold `card`. A wolf has one fellow, in the next seat.
     void enterRoom(CARD_TYPE card, RoomModel model = RoomModel::RoomModel6);
 
+    /// Goes on from there through an uneventful first night.
+    void enterDay(CARD_TYPE card, RoomModel model = RoomModel::RoomModel6);
+
     void phase(Phase key, int seconds = 10, int day = 1);
 
     /// Ends the game, shows every card and closes the result page. `win` is 0 when the wolves won.

@@ -146,7 +146,7 @@ void RoomUI::refreshSeatUI(const std::string& id) {
     }
 }
 
-void RoomUI::cancelRematch() {
+void RoomUI::endRematch() {
     GameData::getInstance().setIsGo(false);
     displayAreaUI_->removeRoomMatch();
     seats_.refreshAll();

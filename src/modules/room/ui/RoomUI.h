@@ -30,8 +30,8 @@ public:
     /// The model's side of leaving. It sends nothing and does not change the scene.
     void quitRoom();
 
-    /// The server has given up matching again: the room is back where the last game left it.
-    void cancelRematch();
+    /// The room is no longer matching again: the banner goes, and the seats and the bar are drawn anew.
+    void endRematch();
 
     SeatUI* getSeatById(const std::string& id) const { return seats_.getSeatById(id); }
 

@@ -74,6 +74,10 @@ void RoomUI::removeNotification() {
 }
 
 void RoomUI::onGameProcess(const PhaseRecord& phase) {
+    // A player who was cut off while the next game began rejoins it past its "game_begin".
+    const bool playsOn = phase.id > Phase::GAME_BEGIN && phase.id < Phase::GAME_END;
+    if (playsOn && (lastId_ == Phase::GAME_END || lastId_ == Phase::UNKNOWN)) endRematch();
+
     process(phase.key);
     diurnalChange(phase);
     speakingMarks_.beginPhase(phase.key);
