@@ -106,6 +106,8 @@ void GameResultUI::refreshWithData(const GCRoomEndInfo& end) {
     const std::vector<Player> opponents = membersOf(other, end.list);
     const bool inRows = allies.size() <= own.places && opponents.size() <= other.places;
     page.child("camps").setVisible(inRows);
+    const std::size_t villagers = (isWolf ? opponents : allies).size();
+    page.child<DisplayObject>("spareRow").setVisible(inRows && villagers <= kHeadsPerRow);
     placeHeads(heads, allies, 0, inRows);
     placeHeads(heads, opponents, inRows ? own.places : allies.size(), inRows);
 }

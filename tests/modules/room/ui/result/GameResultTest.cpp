@@ -66,9 +66,11 @@ TEST_F(GameResultTest, CampsKeepTheirRowsUnlessOneOutgrowsThem) {
     saveScreen("GameResultSixWolf");
 
     endGame(1, players(kSixCards));
+    EXPECT_TRUE(shown("spareRow"));
     saveScreen("GameResultSixGood");
 
     endGame(1, players(kTenCards));
+    EXPECT_FALSE(shown("spareRow"));
     EXPECT_THAT(seats(), ElementsAre(1, 3, 4, 5, 7, 8, 10, 0, 2, 6, 9, 0));
     EXPECT_THAT((std::array{x("head9"), x("head10"), x("head11")}), ElementsAre(96.5f, 294.5f, 492.5f));
 

@@ -10,6 +10,7 @@ using ResultTipsTest = PhaseScreenTest;
 
 TEST_F(ResultTipsTest, NightResultShowsTheSeatedDeadInSeatOrder) {
     startGame(kTenCards);
+    phase(Phase::DAY_BEGIN, 2);
     phase(Phase::NIGHT_RESULT, 3);
     const auto announce = [this](const std::string& killed, const std::string& poisoned) {
         send(GCRoomNightResult{.id1 = killed, .id2 = poisoned});
