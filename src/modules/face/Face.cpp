@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/base/Event.h"
 #include "core/net/Network.h"
 #include "modules/face/LookCodec.h"
 #include "modules/face/LookJson.h"
@@ -36,17 +37,25 @@ std::vector<FaceBuyItem> toWire(std::span<const CartEntry> entries) {
 
 }  // namespace
 
-Face::Face() : colorInfo(builtInPalette().begin(), builtInPalette().end()) {}
+Face::Face() : colorInfo(builtInPalette().begin(), builtInPalette().end()) {
+    // The own look may arrive ahead of the login's answer, which is what names the account.
+    if (Master* master = Master::findInstance()) {
+        master->addEventListener(Event::LoginSuccess, &Face::resumeUnconfirmedSave, this);
+    }
+}
 
 void Face::receiveOwnLook(FaceLook serverLook) {
+    oldMyFaceData = myFaceData = std::move(serverLook);
+    resumeUnconfirmedSave();
+}
+
+void Face::resumeUnconfirmedSave() {
     const std::string stored = Master::getInstance().getDBStrVal(kStoreModule, kUnconfirmedLookKey);
+    if (!myFaceData || stored.empty()) return;
     const std::optional<FaceLook> unconfirmed = lookFromJson(stored);
-    oldMyFaceData = myFaceData = unconfirmed.value_or(std::move(serverLook));
-    if (unconfirmed) {
-        saveInfo();
-    } else if (!stored.empty()) {
-        storeUnconfirmedLook("");
-    }
+    if (!unconfirmed) return storeUnconfirmedLook("");
+    oldMyFaceData = myFaceData = unconfirmed;
+    saveInfo();
 }
 
 void Face::save() {

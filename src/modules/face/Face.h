@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "config/FaceLook.h"
+#include "core/base/Tracked.h"
 #include "engine/base/Service.h"
 #include "modules/face/FaceCart.h"
 
 namespace moonharbor {
 
-class Face : public Service<Face> {
+class Face : public Tracked, public Service<Face> {
 public:
     Face();
 
@@ -51,6 +52,7 @@ public:
     static void goWeixinPay();
 
 private:
+    void resumeUnconfirmedSave();
     void forgetPurchasesOfEarlierLogins();
 
     std::deque<FacePurchase> unanswered_;  // a reply names no purchase, but replies come in order
