@@ -85,7 +85,8 @@ void MasterLoginUI::arrangeForPhone() {
 }
 
 void MasterLoginUI::buildEditBox() {
-    editBox_ = Common::createEditBox(account_, weakly(this, &MasterLoginUI::onEditInput));
+    const Size field{account_.getSkin()->width, account_.getParent()->getContentSize().height};
+    editBox_ = Common::createEditBox(account_, weakly(this, &MasterLoginUI::onEditInput), field);
     child("oldLogin.account").node().addChild(editBox_);
     account_.setVisible(true);
     showAccount("");
