@@ -1,5 +1,6 @@
 #include "modules/master/ui/InitInfoUI.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/base/Stage.h"
@@ -18,6 +19,7 @@ using MasterDefine::MAX_NAME;
 
 constexpr Size kNameBox{684, 90};
 constexpr Size kShareBox{613, 90};
+constexpr float kShoreHeight = 190;  // the part of the layout below the form that can be spared
 
 /// Only a whole number that fits is an id: a cut or wrapped one could name another inviter.
 std::optional<int> parseInviteId(std::string_view code) {
@@ -39,19 +41,19 @@ void InitInfoUI::initUI() {
     child<Button>("btnOk").addEventListener(Event::Click, &InitInfoUI::onFinish, this);
 }
 
-// The screen fills the window's width and is centred in its height; the title and the credit line keep to
-// the window's edges.
+// The screen fills the window's width. A wide window crops sky and shore, and the title and the credit line
+// keep to its edges.
 void InitInfoUI::onWindowResized() {
     const Stage& stage = Stage::getInstance();
-    const float height = getSkin()->height;
-    const float margin = (stage.height() / stage.uiScale() - height) / 2;
+    const float spare = stage.height() / stage.uiScale() - getSkin()->height;
+    const float below = std::max(spare / 2, -kShoreHeight);
     setScale(stage.uiScale());
-    setPosition(0, margin * stage.uiScale());
+    setPosition(0, below * stage.uiScale());
 
     Control& title = child("title");
-    title.setPositionY(title.getSkin()->y + margin);
+    title.setPositionY(title.getSkin()->y + spare - below);
     auto& credit = child<Label>("tips01");
-    credit.setPositionY(credit.getSkin()->y - margin);
+    credit.setPositionY(credit.getSkin()->y - below);
 }
 
 void InitInfoUI::initName() {
