@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <thread>
 
 #include <SDL.h>
@@ -31,6 +32,10 @@ constexpr std::pair<SDL_Keycode, EditKey> kEditKeys[] = {
     {SDLK_RIGHT, EditKey::Right},         {SDLK_HOME, EditKey::Home},      {SDLK_END, EditKey::End},
     {SDLK_RETURN, EditKey::Return},       {SDLK_KP_ENTER, EditKey::Return}};
 
+Vec2 pointOf(const auto& mouseEvent) {
+    return {static_cast<float>(mouseEvent.x), static_cast<float>(mouseEvent.y)};
+}
+
 bool isPaste(const SDL_Keysym& key) {
     return (key.sym == SDLK_v && (key.mod & (KMOD_CTRL | KMOD_GUI))) ||
            (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT));
@@ -52,7 +57,7 @@ public:
           context_(setup.title, setup.size) {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // the first finger acts as the mouse
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetWindowMinimumSize(context_.window(), 135, 240);
         SDL_GL_SetSwapInterval(1);
         SDL_StopTextInput();
@@ -99,11 +104,29 @@ private:
                Transform{pixelsPerPoint_, 0, 0, -pixelsPerPoint_, -frame_.x, drawable_.height - frame_.y};
     }
 
-    void touch(Touch::Phase phase, int x, int y, Director& director) {
-        pointer_ = pointsToDesign(director).apply(Vec2{static_cast<float>(x), static_cast<float>(y)});
+    void touch(Touch::Phase phase, Vec2 points, int id, Director& director) const {
+        const Vec2 location = pointsToDesign(director).apply(points);
         const Size area = director.getWinSize();
-        const bool onBar = !Rect{0, 0, area.width, area.height}.contains(pointer_);
-        if (phase != Touch::Phase::Began || !onBar) director.handleTouch(phase, pointer_);
+        const bool onBar = !Rect{0, 0, area.width, area.height}.contains(location);
+        if (phase != Touch::Phase::Began || !onBar) director.handleTouch(phase, location, id);
+    }
+
+    /// Fingers are numbered in the order they come down, from 0 whenever all have been lifted.
+    void handle(Touch::Phase phase, const SDL_TouchFingerEvent& event, Director& director) {
+        if (phase == Touch::Phase::Began) {
+            if (fingers_.empty()) fingersNumbered_ = 0;
+            fingers_[event.fingerId] = fingersNumbered_++;
+        }
+        const auto finger = fingers_.find(event.fingerId);
+        if (finger == fingers_.end()) return;
+        const Vec2 pixels{event.x * drawable_.width, event.y * drawable_.height};
+        touch(phase, pixels * (1 / pixelsPerPoint_), finger->second, director);
+        if (phase == Touch::Phase::Ended) fingers_.erase(finger);
+    }
+
+    void cancelTouches(Director& director) {
+        fingers_.clear();
+        director.cancelTouches();
     }
 
     void handle(const SDL_Event& event, Director& director) {
@@ -111,12 +134,15 @@ private:
         switch (event.type) {
             case SDL_QUIT: return director.end();
             case SDL_WINDOWEVENT: return handle(event.window, director);
-            case SDL_MOUSEMOTION: return touch(Moved, event.motion.x, event.motion.y, director);
+            case SDL_MOUSEMOTION: return touch(Moved, pointOf(event.motion), 0, director);
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button != SDL_BUTTON_LEFT) return;
-                return touch(event.button.state == SDL_PRESSED ? Began : Ended, event.button.x,
-                             event.button.y, director);
+                return touch(event.button.state == SDL_PRESSED ? Began : Ended, pointOf(event.button), 0,
+                             director);
+            case SDL_FINGERDOWN: return handle(Began, event.tfinger, director);
+            case SDL_FINGERMOTION: return handle(Moved, event.tfinger, director);
+            case SDL_FINGERUP: return handle(Ended, event.tfinger, director);
             case SDL_KEYDOWN:
             case SDL_KEYUP: return handle(event.key, director);
             case SDL_TEXTINPUT: return director.handleText(event.text.text);
@@ -144,7 +170,7 @@ private:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             case SDL_WINDOWEVENT_EXPOSED: measure(); return director.requestRedraw();
-            case SDL_WINDOWEVENT_FOCUS_LOST: return director.handleTouch(Touch::Phase::Cancelled, pointer_);
+            case SDL_WINDOWEVENT_FOCUS_LOST: return cancelTouches(director);
             case SDL_WINDOWEVENT_MINIMIZED: return setMinimised(true, director);
             case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_RESTORED: return setMinimised(false, director);
@@ -154,7 +180,7 @@ private:
 
     void setMinimised(bool minimised, Director& director) {
         if (std::exchange(minimised_, minimised) == minimised) return;
-        director.handleTouch(Touch::Phase::Cancelled, pointer_);
+        cancelTouches(director);
         director.requestRedraw();
         if (const auto callback = minimised ? window_.onBackground : window_.onForeground)
             director.guard(callback);
@@ -186,7 +212,8 @@ private:
     Size drawable_;  // pixels
     Rect frame_;     // pixels, within the drawable
     float pixelsPerPoint_ = 1;
-    Vec2 pointer_;    // design units
+    std::map<SDL_FingerID, int> fingers_;
+    int fingersNumbered_ = 0;
     Rect inputArea_;  // points
     bool minimised_ = false;
     Clock::time_point frameDue_;

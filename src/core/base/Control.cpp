@@ -208,6 +208,10 @@ void Control::addSpriteFrames(const std::string& plist, std::string png) {
     if (!owns(plist)) files_.push_back(FileOwners::getInstance().ownSheet(plist, png, name));
 }
 
+void Control::addArmatureFrame(const std::string& file) {
+    if (!owns(file)) files_.push_back(FileOwners::getInstance().ownArmature(file, name));
+}
+
 void Control::clear() {
     clearChildren();
     DisplayObject::clear();

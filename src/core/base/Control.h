@@ -97,6 +97,7 @@ public:
     void addTexture(const std::string& path);
     /// `png` defaults to the picture beside the sheet.
     void addSpriteFrames(const std::string& plist, std::string png = {});
+    void addArmatureFrame(const std::string& file);
 
     void clear() override;
 

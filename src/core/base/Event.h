@@ -20,6 +20,7 @@ struct TouchRecord {
     Event::TouchKind etype = Event::Touch_began;
     Vec2 p;      // window coordinates
     Vec2 delta;  // of a move: the way since the previous report
+    int id = 0;  // of the finger; only a multi-touch panel sees others than the first
 };
 
 struct MultiTouchRecord {

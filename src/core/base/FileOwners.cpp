@@ -3,9 +3,11 @@
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/skeleton/ArmatureCache.h"
 
 namespace moonharbor {
 
+using engine::ArmatureCache;
 using engine::SpriteFrameCache;
 using engine::TextureCache;
 
@@ -44,6 +46,12 @@ FileOwners::Lease FileOwners::ownSheet(const std::string& plist, const std::stri
             SpriteFrameCache::getInstance().removeSpriteFramesFromFile(plist);
             TextureCache::getInstance().removeTextureForKey(png);
         });
+}
+
+FileOwners::Lease FileOwners::ownArmature(const std::string& file, const std::string& owner) {
+    return own(
+        "armature", file, owner, [&] { ArmatureCache::getInstance().addArmatureFileInfo(file); },
+        [file] { ArmatureCache::getInstance().removeArmatureFileInfo(file); });
 }
 
 bool FileOwners::isOwned(const std::string& path) const {

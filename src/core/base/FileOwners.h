@@ -33,6 +33,7 @@ public:
     /// Loads nothing: a texture is read by whoever first shows it.
     Lease ownTexture(const std::string& path, const std::string& owner);
     Lease ownSheet(const std::string& plist, const std::string& png, const std::string& owner);
+    Lease ownArmature(const std::string& file, const std::string& owner);
 
     bool isOwned(const std::string& path) const;
 

@@ -3,6 +3,8 @@
 #include "core/base/Stage.h"
 #include "core/managers/UIManager.h"
 #include "core/utils/Common.h"
+#include "engine/base/Log.h"
+#include "engine/input/TouchNode.h"
 #include "engine/scene/SceneNode.h"
 #include "native/Device.h"
 #include "platform/Config.h"
@@ -12,12 +14,12 @@ namespace moonharbor {
 TouchRecord toTouchRecord(const engine::Touch& touch) {
     using enum engine::Touch::Phase;
     switch (touch.phase) {
-        case Began: return {Event::Touch_began, touch.location};
-        case Moved: return {Event::Touch_moved, touch.location, touch.delta};
-        case Ended: return {Event::Touch_ended, touch.location};
+        case Began: return {Event::Touch_began, touch.location, {}, touch.id};
+        case Moved: return {Event::Touch_moved, touch.location, touch.delta, touch.id};
+        case Ended: return {Event::Touch_ended, touch.location, {}, touch.id};
         case Cancelled: break;
     }
-    return {Event::Touch_cancelled, touch.location};
+    return {Event::Touch_cancelled, touch.location, {}, touch.id};
 }
 
 Scene::Scene(std::string sceneName) : Control(std::move(sceneName), std::make_shared<engine::SceneNode>()) {
@@ -48,6 +50,20 @@ void Scene::onTouch(const engine::Touch& engineTouch) {
 bool Scene::touch(TouchRecord& record) {
     if (record.etype == Event::Touch_began) addTouchEff(record.p);
     return Control::touch(record);
+}
+
+void Scene::openTouches() {
+    const auto listener = std::make_shared<engine::TouchNode>(engine::TouchNode::Fingers::All);
+    listener->setHandler(weakly(this, [this](const engine::Touch& finger) {
+        // The window reports one finger at a time.
+        if (finger.phase == engine::Touch::Phase::Began) {
+            trace("=============================touchs began:1");
+            onTouches();
+        } else if (finger.phase == engine::Touch::Phase::Ended) {
+            trace("=============================touchs ended:1");
+        }
+    }));
+    node().addChild(listener);
 }
 
 void Scene::onKeyReleased(engine::Key key) {

@@ -37,11 +37,16 @@ public:
     void onWindowResized() override;
     void clear() override;
 
+    /// Starts listening to every finger, not only the first.
+    void openTouches();
+
     std::shared_ptr<engine::SceneNode> sceneNode() const;
 
 protected:
     /// A place for an effect where a finger comes down.
     virtual void addTouchEff(Vec2 /*point*/) {}
+    /// After openTouches(), runs whenever a finger comes down.
+    virtual void onTouches() {}
 
 private:
     void onTouch(const engine::Touch& touch);

@@ -4,6 +4,10 @@
 #include "engine/render/Effect.h"
 #include "engine/scene/Node.h"
 
+namespace moonharbor::engine {
+class ArmatureNode;
+}
+
 namespace moonharbor::Shader {
 
 using engine::Effect;
@@ -41,6 +45,9 @@ constexpr Effect BlackWhite(float threshold) {
 inline void setShader(engine::Node& node, const Effect& effect = {}) {
     node.setEffect(effect);
 }
+
+/// Reaches every picture on the bones, those of nested armatures too.
+void setArmatureShader(const engine::ArmatureNode& armature, const Effect& effect = {});
 
 inline void setCascadeShader(engine::Node& node, const Effect& effect = {}) {
     setShader(node, effect);

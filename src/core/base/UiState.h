@@ -22,6 +22,9 @@ struct UiState : Service<UiState> {
     Weak<Tracked> beganButton;       // received the latest "began"
     Weak<Tracked> outsideTouchMark;  // the pop-up outside whose children the latest touch began
     float pageSpeedFactor = 20;      // of every paged view's fast flip
+
+    /// Numbers the rich texts and their parts, whose names must differ.
+    int labelIndex = 0;
 };
 
 }  // namespace moonharbor

@@ -4,6 +4,9 @@
 #include "core/ui/Controls.h"
 #include "core/ui/DragBar.h"
 #include "core/ui/FocusList.h"
+#include "core/ui/Panel.h"
+#include "core/ui/RichText.h"
+#include "core/ui/RichText2.h"
 
 namespace moonharbor {
 
@@ -12,6 +15,11 @@ namespace {
 template <class T>
 DisplayObjectPtr build(const SkinPtr& skin) {
     return make<T>(skin);
+}
+
+template <class T>
+DisplayObjectPtr buildWithoutSkin(const SkinPtr&) {
+    return make<T>();
 }
 
 struct ControlType {
@@ -34,6 +42,9 @@ constexpr ControlType kTypes[] = {
     {"FocusList", build<FocusList>},
     {"CheckBox", build<CheckBox>},
     {"DragBar", build<DragBar>},
+    {"Panel", build<Panel>},
+    {"RichText", buildWithoutSkin<RichText>},
+    {"RichText2", buildWithoutSkin<RichText2>},
 };
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include "core/base/Stage.h"
+#include "core/ui/RichText2.h"
 #include "core/utils/Numbers.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/ColorNode.h"
 #include "engine/scene/SpriteNode.h"
+#include "engine/skeleton/ArmatureNode.h"
 
 namespace moonharbor::Common {
 
@@ -67,6 +69,29 @@ Sprite* addBg(Control& control, const std::string& picture) {
     if (!background) return nullptr;
     background->touchEnabled = false;
     return &control.addChild(background, -1);
+}
+
+std::shared_ptr<engine::ArmatureNode> setBtnAnimation(engine::Node& node, const std::string& armatureName,
+                                                      const std::string& animationName, Vec2 offset) {
+    auto armature = std::make_shared<engine::ArmatureNode>(armatureName);
+    armature->play(animationName);
+    armature->setAnchorPoint({0.5f, 0.5f});
+    armature->setPosition(node.getContentRect().center() + offset);
+    node.addChild(armature);
+    return armature;
+}
+
+RichText2& createRichText(Label& label, float size, Color color) {
+    require(label.getParent() != nullptr, "createRichText: the label has no parent");
+    const Size box = label.getContentSize();
+    auto& text = label.getParent()->addChild(make<RichText2>());
+    text.setFontSize(size);
+    text.setShadow(false);
+    text.setFontColor(color);
+    text.setTextWidth(box.width);
+    text.setPosition(label.getPosition() + Vec2{0, box.height});
+    label.removeFromParent();
+    return text;
 }
 
 }  // namespace moonharbor::Common

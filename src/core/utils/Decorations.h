@@ -7,6 +7,13 @@
 #include "core/base/Sprite.h"
 #include "core/ui/Label.h"
 
+namespace moonharbor {
+class RichText2;
+namespace engine {
+class ArmatureNode;
+}
+}  // namespace moonharbor
+
 namespace moonharbor::Common {
 
 /// A spinner that turns once in 2 s, for the caller to add.
@@ -27,5 +34,12 @@ engine::ActionPtr createAnimation(const std::string& baseName, double speed, int
 
 /// Puts a picture file behind the control's children; null when it cannot be read.
 Sprite* addBg(Control& control, const std::string& picture);
+
+/// Plays a movement of a loaded armature on the node's centre, moved by `offset`.
+std::shared_ptr<engine::ArmatureNode> setBtnAnimation(engine::Node& node, const std::string& armatureName,
+                                                      const std::string& animationName, Vec2 offset = {});
+
+/// Replaces the label by an empty rich text of its width that hangs from its top.
+RichText2& createRichText(Label& label, float size, Color color);
 
 }  // namespace moonharbor::Common

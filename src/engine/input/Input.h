@@ -11,6 +11,7 @@ struct Touch {
     Phase phase = Phase::Began;
     Vec2 location;  // window coordinates, design units
     Vec2 delta;     // since the previous report of this touch
+    int id = 0;     // 0 is the mouse or the first finger
 };
 
 /// Escape stands for a phone's back key; the letters are developer keys.

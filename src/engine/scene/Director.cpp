@@ -5,15 +5,18 @@
 #include "engine/action/Action.h"
 #include "engine/base/Log.h"
 #include "engine/input/EditBoxNode.h"
+#include "engine/input/TouchNode.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Scheduler.h"
 
 namespace moonharbor::engine {
 namespace {
 
-bool isShown(const Node& node) {
-    const NodePtr parent = node.getParent();
-    return node.isRunning() && node.isVisible() && (!parent || isShown(*parent));
+void findTouchNodes(const NodePtr& node, std::vector<std::shared_ptr<TouchNode>>& topmostLast) {
+    if (auto listener = std::dynamic_pointer_cast<TouchNode>(node))
+        topmostLast.push_back(std::move(listener));
+    for (const NodePtr& child : node->getChildren())
+        findTouchNodes(child, topmostLast);
 }
 
 std::shared_ptr<EditBoxNode> findEditBox(const NodePtr& node, Vec2 world) {
@@ -52,7 +55,7 @@ void Director::runScene(std::shared_ptr<SceneNode> scene) {
     require(scene != nullptr, "runScene: no scene");
     if (scene == scene_) return;
     const auto previous = std::exchange(scene_, std::move(scene));
-    touch_.reset();
+    touches_.clear();
     requestRedraw();
     scene_->setRunning(true);
     if (previous) {
@@ -106,29 +109,44 @@ void Director::step(double delay) {
         if (const auto update = node->update_; update && node->running_) guard([&] { (*update)(delay); });
     }
 
-    if (const auto box = getFocus(); box && !isShown(*box)) setFocus(nullptr);
+    if (const auto box = getFocus(); box && !box->isShown()) setFocus(nullptr);
 }
 
-void Director::handleTouch(Touch::Phase phase, Vec2 designPoint) {
+void Director::handleTouch(Touch::Phase phase, Vec2 designPoint, int id) {
     using enum Touch::Phase;
     if (phase == Began) {
-        if (touch_) handleTouch(Cancelled, *touch_);
-        if (!inputEnabled_ || !scene_) return;
-        touch_ = designPoint;
-        if (getFocus() && findEditBox(scene_, designPoint) != getFocus()) setFocus(nullptr);
+        if (touches_.contains(id)) handleTouch(Cancelled, touches_[id], id);
+        if (inputEnabled_ && scene_) touches_[id] = designPoint;
     }
-    if (!touch_) return;
+    if (!touches_.contains(id)) return;
+    const Touch touch{phase, designPoint, designPoint - std::exchange(touches_[id], designPoint), id};
+    if (phase == Ended || phase == Cancelled) touches_.erase(id);
 
-    const Touch touch{phase, designPoint, designPoint - *touch_};
-    touch_ = designPoint;
-    if (phase == Ended || phase == Cancelled) touch_.reset();
+    const auto scene = scene_;
+    std::vector<std::shared_ptr<TouchNode>> listeners;
+    findTouchNodes(scene, listeners);
+    for (auto listener = listeners.rbegin(); listener != listeners.rend(); ++listener) {
+        if ((*listener)->isRunning()) guard([&] { (*listener)->hear(touch); });
+    }
+    if (id == 0 && scene == scene_) touchScene(touch);
+}
+
+void Director::cancelTouches() {
+    for (const auto& [id, point] : std::map(touches_))
+        handleTouch(Touch::Phase::Cancelled, point, id);
+}
+
+void Director::touchScene(const Touch& touch) {
+    using enum Touch::Phase;
+    const auto scene = scene_;
 
     // Looked up first, so that a box which this very touch opens does not take the focus.
-    const auto box = phase == Ended ? findEditBox(scene_, designPoint) : nullptr;
-    if (const auto scene = scene_; const auto onTouch = scene->onTouch) guard([&] { onTouch(touch); });
-    if (box && isShown(*box)) {
+    const auto box = touch.phase == Moved ? nullptr : findEditBox(scene, touch.location);
+    if (touch.phase == Began && box != getFocus()) setFocus(nullptr);
+    if (const auto onTouch = scene->onTouch) guard([&] { onTouch(touch); });
+    if (touch.phase == Ended && box && box->isShown()) {
         setFocus(box);
-        box->placeCaret(designPoint);
+        box->placeCaret(touch.location);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,8 +43,10 @@ public:
     /// Advances timers, then actions, then updates by `delay` seconds.
     void step(double delay);
 
-    /// There is one touch at a time; phases that belong to none are dropped.
-    void handleTouch(Touch::Phase phase, Vec2 designPoint);
+    /// The scene hears only touch 0; further fingers reach the touch nodes that ask for them. Phases that
+    /// belong to no touch are dropped.
+    void handleTouch(Touch::Phase phase, Vec2 designPoint, int id = 0);
+    void cancelTouches();
     void handleKey(Key key);
     void setInputEnabled(bool enabled) { inputEnabled_ = enabled; }
 
@@ -75,12 +78,13 @@ private:
     struct FrameWork;
 
     static void collect(const NodePtr& node, FrameWork& work);
+    void touchScene(const Touch& touch);
     void report(const std::string& error);
 
     std::shared_ptr<SceneNode> scene_;
     std::weak_ptr<EditBoxNode> focus_;
     std::function<void(const std::string&)> errorHandler_;
-    std::optional<Vec2> touch_;
+    std::map<int, Vec2> touches_;  // where each was last reported
     std::optional<std::uint64_t> drawnRevision_;
     Size frameSize_;
     float designHeight_ = 1920;

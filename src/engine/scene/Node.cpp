@@ -115,6 +115,10 @@ bool Node::isRunning() const {
     return running_;
 }
 
+bool Node::isShown() const {
+    return running_ && visible_ && (!parent_ || parent_->isShown());
+}
+
 void Node::setExitHandler(std::function<void()> handler) {
     exitHandler_ = std::move(handler);
 }

@@ -52,6 +52,9 @@ public:
     void setLocalZOrder(int zOrder);
     bool isRunning() const;
 
+    /// Whether it is in the running scene and visible, as are all its ancestors.
+    bool isShown() const;
+
     /// Called each time the node leaves the running scene.
     void setExitHandler(std::function<void()> handler);
 

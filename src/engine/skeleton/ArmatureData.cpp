@@ -159,6 +159,10 @@ std::vector<ArmatureDataPtr> ArmatureData::load(const std::string& file, std::op
     }
 }
 
+Vec2 ArmatureData::originAnchor() const {
+    return size.width > 0 && size.height > 0 ? Vec2{origin.x / size.width, origin.y / size.height} : Vec2{};
+}
+
 std::optional<std::size_t> ArmatureData::findBone(const std::string& boneName) const {
     const auto found = std::ranges::find(bones, boneName, &Bone::name);
     if (found == bones.end()) return std::nullopt;

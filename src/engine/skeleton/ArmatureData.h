@@ -65,6 +65,8 @@ struct ArmatureData {
     /// the file's name when it is missing or malformed.
     static std::vector<ArmatureDataPtr> load(const std::string& file, std::optional<std::string> sheet = {});
 
+    /// The anchor point that lies on the bones' origin.
+    Vec2 originAnchor() const;
     std::optional<std::size_t> findBone(const std::string& boneName) const;
     Pose poseAt(const Movement& movement, std::size_t bone, float frame) const;
 

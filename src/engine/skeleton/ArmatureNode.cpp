@@ -36,10 +36,8 @@ void raise(Handler handler, const Event& event) {
 ArmatureNode::ArmatureNode(const std::string& name) : ArmatureNode(ArmatureCache::getInstance().get(name)) {}
 
 ArmatureNode::ArmatureNode(ArmatureDataPtr data) : data_(std::move(data)), root_(std::make_shared<Node>()) {
-    const Size size = data_->size;
-    setContentSize(size);
-    if (size.width > 0 && size.height > 0)
-        setAnchorPoint({data_->origin.x / size.width, data_->origin.y / size.height});
+    setContentSize(data_->size);
+    setAnchorPoint(data_->originAnchor());
     root_->setPosition(data_->origin);
     addChild(root_);
 

@@ -1,0 +1,98 @@
+// The engine's budgets: 2,000 sprites of one sheet in at most 3 draw calls, ten times the nodes for at most
+// 12 times the CPU, and no drawing in a frame without change.
+
+#include <ctime>
+
+#include "Floor.h"
+#include "engine/action/Actions.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/SpriteNode.h"
+#include "engine/text/TextNode.h"
+#include "support/engine/TestRig.h"
+
+namespace moonharbor::bench {
+namespace {
+
+using namespace engine;
+
+struct Run : test::TestRig {
+    Engine engine{setup()};
+    Director& director = Director::getInstance();
+
+    Node& newScene() {
+        director.runScene(std::make_shared<SceneNode>());
+        return *director.getRunningScene();
+    }
+
+    void showSprites(int count, bool moving) {
+        SpriteFrameCache& sheet = SpriteFrameCache::getInstance();
+        sheet.addSpriteFramesWithFile("res/common/effect/Lantern.plist", "res/common/effect/Lantern.png");
+        const char* const names[] = {"Lantern_flame.png", "Lantern_cord.png", "Lantern_tassel.png"};
+        Random& random = Random::getInstance();
+        Node& scene = newScene();
+        for (int i = 0; i < count; ++i) {
+            const auto sprite = std::make_shared<SpriteNode>(sheet.get(random.pick(names)));
+            sprite->setPosition(
+                {static_cast<float>(random.between(0, 1080)), static_cast<float>(random.between(0, 1920))});
+            if (moving) sprite->runAction(actions::repeatForever(actions::rotateBy(1 + random.unit(), 360)));
+            scene.addChild(sprite);
+        }
+    }
+
+    /// The CPU seconds of one frame's step, walk and batching, which is all of a frame but the driver's
+    /// share.
+    double frameCpu() {
+        const std::clock_t start = std::clock();
+        stepFrame();
+        Canvas canvas(director.getFrameSize());
+        director.draw(canvas);
+        return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    }
+};
+
+void TwoThousandMovingSprites(benchmark::State& state) {
+    Run run;
+    run.showSprites(2000, true);
+    measureFrames(state, run, [] {});
+}
+BENCHMARK(TwoThousandMovingSprites)->UseRealTime();
+
+void TwoThousandStillSprites(benchmark::State& state) {
+    Run run;
+    run.showSprites(2000, false);
+    measureFrames(state, run, [] {});
+}
+BENCHMARK(TwoThousandStillSprites)->UseRealTime();
+
+void TenTimesTheNodes(benchmark::State& state) {
+    constexpr int kBaseFrames = 500;
+    const auto count = static_cast<int>(state.range());
+    Run run;
+    run.showSprites(count / 10, true);
+    double tenth = 0;
+    for (int frame = 0; frame < kBaseFrames; ++frame)
+        tenth += run.frameCpu() / kBaseFrames;
+
+    run.showSprites(count, true);
+    double total = 0;
+    measure(state, [&] { total += run.frameCpu(); });
+    state.counters["x CPU of a tenth"] = total / static_cast<double>(state.iterations()) / tenth;
+}
+BENCHMARK(TenTimesTheNodes)->Arg(2000)->Arg(20000)->UseRealTime();
+
+void AScreenOfChineseText(benchmark::State& state) {
+    Run run;
+    std::string story;
+    for (int i = 0; i < 60; ++i)
+        story += "天黑请闭眼，狼人请睁眼。";
+    const auto text = std::make_shared<TextNode>(story, "", 44);
+    text->setAnchorPoint({});
+    text->setDimensions({1080, 1920});
+    text->enableStroke({0, 0, 0}, 3);
+    run.newScene().addChild(text);
+    measureFrames(state, run, [&] { run.director.requestRedraw(); });
+}
+BENCHMARK(AScreenOfChineseText)->UseRealTime();
+
+}  // namespace
+}  // namespace moonharbor::bench

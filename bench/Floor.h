@@ -1,0 +1,25 @@
+// This machine's floor: the time a bare 540 x 960 window takes to blend four full-screen textures, with
+// nothing of the engine involved. Every figure is printed beside it, so that machines can be compared.
+#pragma once
+
+#include <functional>
+
+#include <benchmark/benchmark.h>
+
+namespace moonharbor::test {
+class TestRig;
+}
+
+namespace moonharbor::bench {
+
+/// Seconds per frame. It needs the only graphics context, so main() measures it before any benchmark runs.
+double floorSeconds();
+
+/// Times `work` by the wall clock, and adds the column "x floor".
+void measure(benchmark::State& state, const std::function<void()>& work);
+
+/// Times whole frames of the rig's run: `change`, a step, and drawing to the last pixel. Adds the columns
+/// "x floor" and "draw calls". Loading pictures and compiling shaders is left out.
+void measureFrames(benchmark::State& state, test::TestRig& rig, const std::function<void()>& change);
+
+}  // namespace moonharbor::bench
