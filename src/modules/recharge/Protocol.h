@@ -126,7 +126,7 @@ struct GCRechargeGetWeixinPayInfo {
 struct GCRechargeGetIapInfo {
     std::string pid;
     std::string storeUrl;
-    WIRE_MESSAGE(GCRechargeGetIapInfo, pid, storeUrl)
+    WIRE_MESSAGE(GCRechargeGetIapInfo, pid, wire::Secret{storeUrl})
 };
 
 struct CGRechargeSendIapResult {
