@@ -2,12 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "core/ui/Controls.h"
-#include "modules/master/Master.h"
-#include "modules/recharge/Recharge.h"
+#include "modules/recharge/ui/RechargePopUI.h"
 #include "native/TZApple.h"
 #include "native/TZWeixin.h"
-#include "support/client/ClientRig.h"
-#include "support/server/TestServer.h"
+#include "support/client/PlayTest.h"
 
 namespace moonharbor::test {
 namespace {
@@ -16,20 +14,13 @@ using testing::Contains;
 using testing::Not;
 
 // A new player has 30 diamonds and 300 silver coins.
-class ShopJourneyTest : public testing::TestWithParam<DevicePlatform>, public ClientRig {
+class ShopJourneyTest : public PlayTest, public testing::WithParamInterface<DevicePlatform> {
 protected:
     ShopJourneyTest() {
         clientSetup.device = GetParam();
-        clientSetup.settings.setDescriptorHost("127.0.0.1:" + std::to_string(server.httpPort()));
-        everyFrame = [this](double delay) { server.step(delay); };
-        startToLogin();
-        tapLogin();
-        waitForScene("main");
-        tap("btnOk");
-        waitUntil([] { return shown("MainTip"); });
+        logInAs();
         tap("MainTip.close");
     }
-    ~ShopJourneyTest() override { stop(); }
 
     static bool isAndroid() { return GetParam() == DevicePlatform::Android; }
 
@@ -44,16 +35,14 @@ protected:
 
     void waitForBalances(int diamonds, int silver) {
         waitUntil([&] {
-            return find<Label>("money.rmb").getString() == std::to_string(diamonds) &&
-                   find<Label>("money.money").getString() == std::to_string(silver);
+            return find<Label>("recharge.money.rmb").getString() == std::to_string(diamonds) &&
+                   find<Label>("recharge.money.money").getString() == std::to_string(silver);
         });
     }
 
     void saveOnce(const std::string& name) {
         if (isAndroid()) saveScreen(name);
     }
-
-    TestServer server;
 };
 
 TEST_P(ShopJourneyTest, BuysDiamondsAndExchangesThem) {
@@ -98,6 +87,25 @@ TEST_P(ShopJourneyTest, BuysMissingDiamondsWithAndWithoutTheExchange) {
     waitForBalances(90, 900);
     EXPECT_THAT(toasts(), Contains("购买成功(*^▽^*)"));
     EXPECT_FALSE(shown("pop") || shown("payMethodPop"));
+}
+
+TEST_P(ShopJourneyTest, SellsSilverInsideTheEditor) {
+    tap("headIcon");
+    waitUntil([] { return scene().getUI().name == "Face" && !shown("FaceLoading"); });
+    RechargePopUI::open(scene().getUI(), RechargePopUI::Tag::SilverShort);
+    saveOnce("ShopSilverShort");
+    tap("goto");
+    EXPECT_FALSE(shown("pop"));
+    waitForBalances(30, 300);
+
+    tap("editItem12.pay");
+    tap("buyDi");
+    payIfAsked();
+    waitForBalances(30, 900);
+    tap("recharge.back");
+    EXPECT_EQ(scene().name, "face");
+    EXPECT_FALSE(shown("recharge"));
+    EXPECT_TRUE(isShowing("900"));
 }
 
 class PhoneShopJourneyTest : public ShopJourneyTest {};

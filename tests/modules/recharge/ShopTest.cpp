@@ -5,7 +5,6 @@
 #include "modules/master/Master.h"
 #include "modules/recharge/Recharge.h"
 #include "native/TZApple.h"
-#include "native/TZWeixin.h"
 #include "support/client/ClientTest.h"
 
 namespace moonharbor::test {
@@ -130,7 +129,7 @@ TEST_F(ShopTest, RefusedAndStrayRepliesLeavePopUpsAndBalancesAlone) {
     EXPECT_EQ(Master::getInstance().getRmb(), 50);
 }
 
-TEST_F(ShopTest, AConfirmationCountsAfterThePlayerHasLeft) {
+TEST_F(ShopTest, ALateOrRepeatedConfirmationOnlyAsksForTheBalances) {
     openShop(DevicePlatform::Windows);
     tapPrice(1);
     send(GCRechargePayDiItem{.ret = kOk, .orderId = "A"});
@@ -140,6 +139,10 @@ TEST_F(ShopTest, AConfirmationCountsAfterThePlayerHasLeft) {
     EXPECT_THAT(toasts(), ElementsAre("购买成功(*^▽^*)"));
     EXPECT_TRUE(peer.take<CGRechargeGetMoneyInfo>());
     EXPECT_EQ(Recharge::getInstance().purchase.currentOrderId(), "");
+
+    send(GCRechargePayDiResult{kOk, "A"});
+    EXPECT_TRUE(peer.take<CGRechargeGetMoneyInfo>());
+    EXPECT_EQ(Master::getInstance().getRmb(), 50);
 }
 
 TEST_F(ShopTest, EachPairOfIdsStartsOneStorePayment) {
