@@ -1,0 +1,105 @@
+#include <SDL.h>
+
+#include "engine/SceneFixture.h"
+#include "engine/Window.h"
+#include "engine/input/EditBoxNode.h"
+
+namespace moonharbor::test {
+namespace {
+
+using namespace engine;
+using ::testing::ElementsAre;
+using enum Touch::Phase;
+
+/// A real window without a display, fed through SDL's own event queue.
+class WindowTest : public SceneFixture {
+protected:
+    WindowTest() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        window.emplace(WindowSetup{.size = Size{500, 400}});
+        scene().onTouch = [this](const Touch& touch) { touches.emplace_back(touch.phase, touch.location); };
+        window->runFrame(director());
+    }
+
+    void send(std::initializer_list<SDL_Event> events) {
+        for (SDL_Event event : events)
+            SDL_PushEvent(&event);
+        window->runFrame(director());
+    }
+
+    static SDL_Event mouse(bool down, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+        return {.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
+                           .button = button,
+                           .state = down,
+                           .x = x,
+                           .y = y}};
+    }
+
+    static SDL_Event finger(Uint32 type, SDL_FingerID id, float y) {
+        return {.tfinger = {.type = type, .fingerId = id, .x = 0.5f, .y = y}};
+    }
+
+    static SDL_Event key(bool down, SDL_Keycode code, Uint16 modifiers = 0) {
+        return {.key = {.type = down ? SDL_KEYDOWN : SDL_KEYUP,
+                        .state = down,
+                        .keysym = {.sym = code, .mod = modifiers}}};
+    }
+
+    static SDL_Event windowEvent(Uint8 what) { return {.window = {.type = SDL_WINDOWEVENT, .event = what}}; }
+
+    static auto touchAt(Touch::Phase phase, Vec2 point) {
+        using namespace ::testing;
+        return Pair(phase, FieldsAre(FloatNear(point.x, 0.01f), FloatNear(point.y, 0.01f)));
+    }
+
+    std::optional<Window> window;
+    std::vector<std::pair<Touch::Phase, Vec2>> touches;
+};
+
+TEST_F(WindowTest, TheMouseTouchesInsideTheBarsAndLosingFocusCancels) {
+    EXPECT_EQ(director().getFrameSize(), (Size{300, 400}));
+    send({mouse(true, 50, 100), mouse(false, 150, 100), mouse(true, 150, 100, SDL_BUTTON_RIGHT),
+          mouse(true, 150, 100), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), mouse(false, 150, 100)});
+    EXPECT_THAT(touches, ElementsAre(touchAt(Began, {240, 1440}), touchAt(Cancelled, {240, 1440})));
+}
+
+TEST_F(WindowTest, OnlyTheFirstFingerReachesTheScene) {
+    send({finger(SDL_FINGERDOWN, 7, 0.5f), finger(SDL_FINGERDOWN, 8, 0.1f), finger(SDL_FINGERUP, 7, 0.75f),
+          finger(SDL_FINGERUP, 8, 0.1f), finger(SDL_FINGERDOWN, 9, 0.25f)});
+    EXPECT_THAT(touches, ElementsAre(touchAt(Began, {720, 960}), touchAt(Ended, {720, 480}),
+                                     touchAt(Began, {720, 1440})));
+}
+
+TEST_F(WindowTest, KeysGoToTheFocusedBoxAndOtherwiseToTheScene) {
+    std::vector<Key> keys;
+    scene().onKeyReleased = [&](Key released) { keys.push_back(released); };
+    const auto edit = put<EditBoxNode>(scene(), {}, Size{1440, 1920});
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    send({key(false, SDLK_ESCAPE), mouse(true, 250, 200), mouse(false, 250, 200)});
+    EXPECT_TRUE(SDL_IsTextInputActive());
+
+    SDL_SetClipboardText("狼人杀");
+    send({{.text = {.type = SDL_TEXTINPUT, .text = "k"}},
+          key(false, SDLK_k),
+          key(true, SDLK_v, KMOD_LCTRL),
+          key(true, SDLK_BACKSPACE),
+          key(true, SDLK_RETURN)});
+    EXPECT_EQ(edit->getText(), "k狼人");
+    EXPECT_THAT(keys, ElementsAre(Key::Escape));
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+TEST_F(WindowTest, MinimisingRestoringAndClosingAreReportedOnce) {
+    std::string changes;
+    window->onBackground = [&] { changes += 'b'; };
+    window->onForeground = [&] { changes += 'f'; };
+    send({windowEvent(SDL_WINDOWEVENT_RESTORED), windowEvent(SDL_WINDOWEVENT_MINIMIZED)});
+    EXPECT_TRUE(director().needsRedraw()) << "nothing is drawn while minimised";
+    send({windowEvent(SDL_WINDOWEVENT_RESTORED), windowEvent(SDL_WINDOWEVENT_MAXIMIZED), {.type = SDL_QUIT}});
+    EXPECT_FALSE(director().needsRedraw());
+    EXPECT_EQ(changes, "bf");
+    EXPECT_TRUE(director().hasEnded());
+}
+
+}  // namespace
+}  // namespace moonharbor::test
