@@ -12,7 +12,7 @@ namespace moonharbor::engine {
 namespace {
 
 constexpr int kStereo = 2;
-constexpr int kBufferFrames = 512;  // 11 ms: voice is played through this buffer too
+constexpr int kBufferFrames = 480;  // 10 ms: voice is played through this buffer too
 constexpr int kEveryChannel = -1;
 constexpr int kFreeChannel = -1;
 constexpr int kForever = -1;

@@ -6,7 +6,7 @@ namespace moonharbor::TZ {
 namespace {
 
 constexpr std::size_t kMostRemembered = 16;
-constexpr std::size_t kLowWater = 1024;  // samples: two of the device's buffers
+constexpr std::size_t kLowWater = 960;  // samples: two of the device's buffers
 
 /// Silence ahead of a sentence, so that its frames may be a little late from the very start.
 constexpr std::array<std::int16_t, kLowWater + kFrameSamples / 2> kLeadIn{};

@@ -8,8 +8,7 @@ namespace moonharbor::test {
 namespace {
 
 constexpr std::size_t kSamplesATick = engine::kSampleRate / 1000;
-constexpr std::size_t kCaptureBuffer = 480;
-constexpr std::size_t kPlaybackBuffer = 512;
+constexpr std::size_t kDeviceBuffer = 480;
 
 }  // namespace
 
@@ -35,16 +34,16 @@ struct Caller::Devices final : TZ::VoiceDevices {
         for (std::size_t i = 0; i < kSamplesATick; ++i) {
             recorded.push_back(spoken < speech.size() ? speech[spoken++] : std::int16_t{0});
         }
-        if (recorded.size() < kCaptureBuffer) return;
+        if (recorded.size() < kDeviceBuffer) return;
         if (captured) captured->write(recorded);
         recorded.clear();
     }
 
     /// One buffer is always fetched ahead of the one being heard.
     void play() {
-        if (fetched.size() < kPlaybackBuffer + kSamplesATick) {
-            fetched.resize(fetched.size() + kPlaybackBuffer);
-            if (output) output->read(std::span(fetched).last(kPlaybackBuffer));
+        if (fetched.size() < kDeviceBuffer + kSamplesATick) {
+            fetched.resize(fetched.size() + kDeviceBuffer);
+            if (output) output->read(std::span(fetched).last(kDeviceBuffer));
         }
         heard.insert(heard.end(), fetched.begin(), fetched.begin() + kSamplesATick);
         fetched.erase(fetched.begin(), fetched.begin() + kSamplesATick);
