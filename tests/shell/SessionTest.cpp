@@ -1,4 +1,5 @@
 #include "audio/SoundManager.h"
+#include "modules/master/EventHandler.h"
 #include "modules/master/Master.h"
 #include "modules/public/Protocol.h"
 #include "modules/push/PushLogic.h"
@@ -70,6 +71,16 @@ TEST_F(SessionTest, ServerTextsReachThePlayer) {
     Config::getInstance().Debug = true;
     send(GCError{"%s%n"});
     EXPECT_TRUE(isShowing("%s%n"));
+}
+
+TEST_F(SessionTest, OnlyAGrantedBodyChangeIsPassedOn) {
+    logIn();
+    std::vector<int> bodies;
+    master().addEventListener(Master::BodyChanged, [&](int bodyId) { bodies.push_back(bodyId); });
+    MasterEventHandler::onGCChangeBody(1, 4);
+    MasterEventHandler::onGCChangeBody(0, 7);
+    EXPECT_THAT(bodies, ElementsAre(7));
+    EXPECT_THAT(toasts(), ElementsAre("成功更换头像"));
 }
 
 TEST_F(SessionTest, StoredValuesBelongToTheAccountAndOutlastARestart) {

@@ -110,4 +110,11 @@ void MasterEventHandler::onGCGiftCode(const GCGiftCode& reply) {
     if (reply.ret != MasterDefine::OK) TipsUI::showTopTipsOnlyConfirm(reply.msg);
 }
 
+void MasterEventHandler::onGCChangeBody(int ret, int bodyId) {
+    if (ret != MasterDefine::OK) return;
+    Common::showMsg("成功更换头像");
+    Master::getInstance().dispatchEvent(Master::BodyChanged, bodyId);
+    Master::getInstance().refreshInfo();
+}
+
 }  // namespace moonharbor

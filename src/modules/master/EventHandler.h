@@ -17,6 +17,9 @@ struct MasterEventHandler {
     static void onGCError(const GCError& message);
     static void onGCKick(const GCKick& message);
     static void onGCGiftCode(const GCGiftCode& reply);
+
+    /// GC_CHANGE_BODY has no template, so no packet reaches this.
+    static void onGCChangeBody(int ret, int bodyId);
 };
 
 }  // namespace moonharbor

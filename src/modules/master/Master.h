@@ -43,6 +43,9 @@ struct PlayerRecord {
 
 class Master : public EventDispatcher, public Service<Master> {
 public:
+    /// Carries the new body picture of the earlier hero game, for which the player record has no field.
+    static constexpr Channel<int> BodyChanged{"bodyChanged"};
+
     Master();
     ~Master() override;
 
