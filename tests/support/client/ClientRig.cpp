@@ -2,6 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "core/net/Network.h"
+#include "modules/master/Master.h"
+#include "modules/master/MasterConnection.h"
+#include "modules/master/Protocol.h"
+
 namespace moonharbor::test {
 
 void ClientRig::start() {
@@ -37,6 +42,14 @@ void ClientRig::startToLogin() {
 
 void ClientRig::tapLogin() {
     tap(Device::getInstance().isPhone() ? "weixin" : "oldLogin.login");
+}
+
+void ClientRig::logInAs(const std::string& name, int sex) {
+    startToLogin();
+    if (!Master::getInstance().connection().isConnected()) tapLogin();
+    waitForScene("main");
+    if (Master::getInstance().getName().empty()) Network::sendMsg(CGInitInfo{.name = name, .sex = sex});
+    waitUntil([] { return scene().getUI().name == "Main"; });
 }
 
 }  // namespace moonharbor::test

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "Client.h"
@@ -32,6 +33,9 @@ public:
 
     /// Presses the login button that the device offers: the quick login on a desktop, else WeChat.
     void tapLogin();
+
+    /// Against the dev server: from nothing into the lobby, naming the player if the account is new.
+    void logInAs(const std::string& name = "阿月", int sex = 2);
 
 private:
     std::unique_ptr<Client> client_;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include <gmock/gmock.h>
 
@@ -19,9 +18,6 @@ protected:
     /// Puts a server with these options in place of the present one; call it before the client starts.
     void serve(devserver::Options options);
     TestServer& server() { return *server_; }
-
-    /// From nothing into the lobby, naming the player if the account is new.
-    void logInAs(const std::string& name = "阿月", int sex = 2);
 
 private:
     std::optional<TestServer> server_;
