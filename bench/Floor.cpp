@@ -44,8 +44,14 @@ void useCopyProgram() {
     glUseProgram(program);
 }
 
-/// The median frame. The context takes its objects with it.
-double measureFloor() {
+struct Floor {
+    double start;
+    double medianFrame;
+};
+
+/// The context takes its objects with it.
+Floor measureFloor() {
+    const auto opening = std::chrono::steady_clock::now();
     engine::GlContext context(Size{kWidth, kHeight});
     useCopyProgram();
     constexpr GLfloat kCorners[] = {0, 0, 1, 0, 0, 1, 1, 1};
@@ -65,6 +71,8 @@ double measureFloor() {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
 
+    const std::chrono::duration<double> setUp = std::chrono::steady_clock::now() - opening;
+
     std::array<double, kFrames> frames{};
     for (double& seconds : frames) {
         seconds = secondsOf([&] {
@@ -77,15 +85,24 @@ double measureFloor() {
         });
     }
     require(glGetError() == GL_NO_ERROR, "the floor did not draw");
+    const double start = setUp.count() + frames.front();
     std::ranges::sort(frames);
-    return frames[kFrames / 2];
+    return {start, frames[kFrames / 2]};
+}
+
+const Floor& theFloor() {
+    static const Floor floor = measureFloor();
+    return floor;
 }
 
 }  // namespace
 
 double floorSeconds() {
-    static const double seconds = measureFloor();
-    return seconds;
+    return theFloor().medianFrame;
+}
+
+double floorStartSeconds() {
+    return theFloor().start;
 }
 
 void measure(benchmark::State& state, const std::function<void()>& work) {

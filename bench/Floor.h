@@ -15,6 +15,9 @@ namespace moonharbor::bench {
 /// Seconds per frame. It needs the only graphics context, so main() measures it before any benchmark runs.
 double floorSeconds();
 
+/// Seconds from opening the floor's window to the end of its first frame.
+double floorStartSeconds();
+
 /// Times `work` by the wall clock, and adds the column "x floor".
 void measure(benchmark::State& state, const std::function<void()>& work);
 

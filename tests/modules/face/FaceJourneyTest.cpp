@@ -11,7 +11,7 @@
 #include "modules/face/LookCodec.h"
 #include "modules/master/Master.h"
 #include "modules/master/MasterConnection.h"
-#include "support/server/TestServer.h"
+#include "support/client/PlayTest.h"
 
 namespace moonharbor::test {
 namespace {
@@ -21,20 +21,14 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 
 // A new player has 30 diamonds and 300 silver coins.
-class FaceJourneyTest : public ::testing::Test, public ClientRig {
+class FaceJourneyTest : public PlayTest {
 protected:
     FaceJourneyTest() {
-        clientSetup.settings.setDescriptorHost("127.0.0.1:" + std::to_string(server.httpPort()));
-        everyFrame = [this](double delay) { server.step(delay); };
-        startToLogin();
-        tapLogin();
-        waitForScene("main");
-        tap("btnOk");
+        logInAs();
         waitUntil([] { return shown("MainTip") && Face::getInstance().myFaceData; });
         player = Master::getInstance().getAccount();
         hands.open();
     }
-    ~FaceJourneyTest() override { stop(); }
 
     void restart() {
         start();
@@ -48,11 +42,10 @@ protected:
         step(0.2);
     }
 
-    devserver::Accounts& accounts() { return server->accounts(); }
+    devserver::Accounts& accounts() { return server()->accounts(); }
     FaceLook savedLook() { return fromWire(accounts().look(player)); }
     Money balances() { return accounts().get(player).money; }
 
-    TestServer server;
     EditorHands hands{*this};
     std::string player;
 };
@@ -82,10 +75,10 @@ TEST_F(FaceJourneyTest, RunsShortTopsUpBuysAndFindsEverythingAfterARestart) {
 
 TEST_F(FaceJourneyTest, ASaveThatTheServerNeverGotIsMadeAfterARestart) {
     hands.wear("Hat_1");
-    server->cutOff(player);
+    server()->cutOff(player);
     tap("buy");
     stop();
-    server.step();
+    server().step();
     ASSERT_FALSE(savedLook()[FacePart::Hat].isWorn());
 
     restart();
@@ -97,7 +90,7 @@ TEST_F(FaceJourneyTest, ASaveThatTheServerNeverGotIsMadeAfterARestart) {
 TEST_F(FaceJourneyTest, APurchaseLostWithTheConnectionIsNotTakenForTheNextOne) {
     hands.wear("Hat_3");
     tap("buy");
-    server->cutOff(player);
+    server()->cutOff(player);
     tap("pay");
     step(2);
     ASSERT_TRUE(Master::getInstance().connection().isConnected());

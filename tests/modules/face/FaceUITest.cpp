@@ -1,7 +1,10 @@
+#include <filesystem>
+
 #include "EditorHands.h"
 #include "config/FaceLooks.h"
 #include "core/ui/RadioButton.h"
 #include "core/ui/ScrollView.h"
+#include "engine/scene/Director.h"
 #include "modules/face/LookCodec.h"
 #include "modules/face/ui/FaceItemUI.h"
 #include "modules/master/Master.h"
@@ -81,6 +84,11 @@ TEST_F(FaceUITest, OpensBehindItsCoverAndWaitsForALookThatHasNotArrived) {
     EXPECT_TRUE(isTicked("Face_1"));
     EXPECT_LE(countCells(scene()), 16);
     saveScreen("Face");
+    for (const auto& [name, width] : {std::pair("FaceNarrow", 443.f), std::pair("FaceWide", 720.f)}) {
+        engine::Director::getInstance().setFrameSize({width, 960});
+        EXPECT_FLOAT_EQ(centerOf(find("buy")).x, width);
+        saveScreen(name);
+    }
 }
 
 TEST_F(FaceUITest, FlippingCrossesIntoTheNextCategoryAndTabAndBack) {
@@ -139,6 +147,28 @@ TEST_F(FaceUITest, ADesktopDragMovesFurther) {
     hands.openCategory(Nose);
     drag({540, 1400}, {80, 10}, 1);
     EXPECT_FLOAT_EQ(ownLook()[Nose].y, serverLook[Nose].y + 10);
+}
+
+TEST_F(FaceUITest, ADesktopPlacesTheSelectedPictureByTheTuningFileWithoutChangingTheLook) {
+    namespace fs = std::filesystem;
+    fs::create_directories(tempDir().path() + "res/face");
+    for (const char* folder : {"res/", "res/face/"}) {
+        for (const auto& entry : fs::directory_iterator(programFolder() + folder)) {
+            const fs::path link = fs::path(tempDir().path()) / folder / entry.path().filename();
+            if (!fs::exists(link) && link.filename() != "face.json") fs::create_symlink(entry, link);
+        }
+    }
+    clientSetup.engine.resourceRoot = tempDir().path();
+    clientSetup.device = DevicePlatform::Windows;
+    tempDir().write("res/face/face.json", R"([{"name": "Face_1", "x": )");
+    enterEditor();
+    const Vec2 betweenTheEyes{540, 1310};
+    const Color skin = capture().at(betweenTheEyes);
+
+    tempDir().write("res/face/face.json", R"([{"name": "Face_1", "x": 900, "y": 0}])");
+    stepFrame();
+    EXPECT_FALSE(isNear(capture().at(betweenTheEyes), skin));
+    EXPECT_EQ(ownLook(), serverLook);
 }
 
 TEST_F(FaceUITest, SwatchesDyeAtOnceAndADyeFromAPageNotYetBuiltLeavesTheCart) {
