@@ -114,6 +114,32 @@
     X(CG_CHAT, 10601)                                                    \
     X(GC_CHAT, 10602)                                                    \
     X(GC_CHAT_BOX, 10603)                                                \
+    /* Friends */                                                        \
+    X(CG_RECOMMEND_LIST, 10701)                                          \
+    X(GC_RECOMMEND_LIST, 10702)                                          \
+    X(CG_FRIEND_QUERY, 10703)                                            \
+    X(GC_FRIEND_QUERY, 10704)                                            \
+    X(CG_FRIEND_LIST, 10705)                                             \
+    X(GC_FRIEND_LIST, 10706)                                             \
+    X(CG_APPLY_LIST, 10707)                                              \
+    X(GC_APPLY_LIST, 10708)                                              \
+    X(CG_FRIEND_ADD, 10709)                                              \
+    X(GC_FRIEND_ADD, 10710)                                              \
+    X(CG_FRIEND_ACCEPT, 10711)                                           \
+    X(GC_FRIEND_ACCEPT, 10712)                                           \
+    X(CG_FRIEND_REJECT, 10713)                                           \
+    X(GC_FRIEND_REJECT, 10714)                                           \
+    X(CG_FRIEND_DEL, 10715)                                              \
+    X(GC_FRIEND_DEL, 10716)                                              \
+    X(GC_FRIEND_MES, 10717)                                              \
+    /* Renaming, guilds and flowers of the earlier game */               \
+    X(CG_RENAME, 10801)                                                  \
+    X(GC_RENAME, 10802)                                                  \
+    X(CG_GUILD_INFO_QUERY, 10803)                                        \
+    X(GC_GUILD_INFO_QUERY, 10804)                                        \
+    X(CG_GUILD_QUIT, 10805)                                              \
+    X(CG_GUILD_DESTROY, 10806)                                           \
+    X(CG_FLOWER_GIVE_OPEN, 10807)                                        \
     /* Avatar */                                                         \
     X(CG_FACE_GET_INFO, 13801)                                           \
     X(GC_FACE_GET_INFO, 13802)                                           \
