@@ -3,8 +3,24 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+
+#include <gumbo.h>
 
 namespace moonharbor::Markup {
+
+namespace {
+
+void appendText(const GumboNode& node, std::string& text) {
+    if (node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE) text += node.v.text.text;
+    if (node.type != GUMBO_NODE_ELEMENT) return;
+    const GumboVector& children = node.v.element.children;
+    for (unsigned i = 0; i < children.length; ++i) {
+        appendText(*static_cast<const GumboNode*>(children.data[i]), text);
+    }
+}
+
+}  // namespace
 
 std::optional<Color> parseColor(const std::string& text) {
     unsigned r = 0;
@@ -17,6 +33,16 @@ std::optional<Color> parseColor(const std::string& text) {
 std::optional<float> parsePositive(const std::string& text) {
     const float value = std::strtof(text.c_str(), nullptr);
     return value > 0 && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+std::string plainText(const std::string& markup) {
+    // Outside the body, the parser would drop leading spaces.
+    const std::string html = "<body>" + markup;
+    const auto destroy = [](GumboOutput* output) { gumbo_destroy_output(&kGumboDefaultOptions, output); };
+    const std::unique_ptr<GumboOutput, decltype(destroy)> document(gumbo_parse(html.c_str()), destroy);
+    std::string text;
+    appendText(*document->root, text);
+    return text;
 }
 
 }  // namespace moonharbor::Markup

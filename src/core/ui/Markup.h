@@ -1,4 +1,4 @@
-// The attribute values that both rich texts understand.
+// The attribute values that both rich texts understand, and the bare words of a markup.
 #pragma once
 
 #include <optional>
@@ -13,5 +13,8 @@ std::optional<Color> parseColor(const std::string& text);
 
 /// A font size or a scale; absent unless it is a number above 0.
 std::optional<float> parsePositive(const std::string& text);
+
+/// The text runs in document order, with tags dropped and entities decoded.
+std::string plainText(const std::string& markup);
 
 }  // namespace moonharbor::Markup
