@@ -1,7 +1,6 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
-#include <future>
 
 #include "engine/audio/Mixer.h"
 #include "engine/base/Log.h"
@@ -19,8 +18,7 @@ std::string locate(const std::string& path) {
 }  // namespace
 
 struct Audio::Device {
-    std::future<std::unique_ptr<Mixer>> opening =
-        std::async(std::launch::async, [] { return std::make_unique<Mixer>(); });
+    std::future<std::unique_ptr<Mixer>> opening = Mixer::openInBackground();
     std::unique_ptr<Mixer> mixer;
 };
 

@@ -65,6 +65,17 @@ Mixer::~Mixer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+std::future<std::unique_ptr<Mixer>> Mixer::openInBackground() {
+    // SDL frees what it keeps for a thread only if it started that thread itself.
+    struct ThreadCleanup {
+        ~ThreadCleanup() { SDL_TLSCleanup(); }
+    };
+    return std::async(std::launch::async, [] {
+        const ThreadCleanup cleanup;
+        return std::make_unique<Mixer>();
+    });
+}
+
 bool Mixer::playMusic(const std::string& path, bool loop) {
     Mix_HaltMusic();
     if (!music_ || music_->path != path) music_ = std::make_unique<Music>(path);

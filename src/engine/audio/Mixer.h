@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,9 @@ public:
     ~Mixer();
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
+
+    /// Some sound systems take a good while to answer.
+    static std::future<std::unique_ptr<Mixer>> openInBackground();
 
     /// False when the file is no sound; the previous music stops either way.
     bool playMusic(const std::string& path, bool loop);
