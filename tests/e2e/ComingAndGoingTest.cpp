@@ -59,6 +59,35 @@ TEST_F(ComingAndGoingTest, ASeerWhoRestartsTheGameByDayIsBackInHisTurnWithHisMar
     finishGame();
 }
 
+TEST_F(ComingAndGoingTest, BeingCutOffInEveryPhaseChangesNothingThatIAmOffered) {
+    const auto offers = [] {
+        std::vector<std::string> names;
+        for (const char* name : {"GrabRole", "CheckRole", "Vote", "Operation.pass", "background.night"}) {
+            if (shown(name)) names.emplace_back(name);
+        }
+        return names;
+    };
+
+    join({Wolf, Witch, Human, Human, Human, Human, Seer, Hunter, Wolf, Wolf});
+    std::optional<Phase> last;
+    me.playUntil([&] {
+        if (last == GameData::getInstance().getGameKey()) return false;
+        step(0.3);
+        last = GameData::getInstance().getGameKey();
+        if (room().game().isOver()) return true;
+
+        SCOPED_TRACE(phaseKey(last.value()));
+        const std::vector<std::string> before = offers();
+        server()->cutOff(seat(1).id);
+        waitForReplay();
+        EXPECT_EQ(GameData::getInstance().getGameKey(), last);
+        EXPECT_EQ(offers(), before);
+        expectSameRoster();
+        return false;
+    });
+    finishGame();
+}
+
 TEST_F(ComingAndGoingTest, AQuitterIsGoneForTheOthersAndCanPlayAnotherGame) {
     join({Human, Wolf, Wolf, Seer, Hunter, Human}, 1);
     playUntil(Phase::ACTION);
