@@ -7,6 +7,7 @@
 #include "core/net/Network.h"
 #include "core/utils/Common.h"
 #include "core/utils/UserSDK.h"
+#include "core/voice/VoiceManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "engine/io/Http.h"
@@ -125,6 +126,7 @@ void Main::restartGame() {
     store.setBool("isRestart", true);
     store.flush();
     Master::getInstance().release();
+    VoiceManager::getInstance().voiceQuit();
     Stage::getInstance().closeTimer();
     TZ::Restarter::getInstance()._restart();
     SoundManager::getInstance().release();

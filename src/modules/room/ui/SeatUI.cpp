@@ -20,6 +20,20 @@ constexpr float kKillBadgeStep = 55;
 constexpr double kVoiceBarSeconds = 0.5;
 constexpr int kVoiceBars = 3;
 
+/// Twelve Latin letters can be wider than the name plate; they are set smaller instead of wrapping.
+void showOnOneLine(Label& label, std::string_view text) {
+    constexpr float kMargin = 16;
+    const Skin& box = *label.getSkin();
+    const float fullSize = box.initialState().size;
+    label.setDimensions(0, 0);
+    label.setFontSize(fullSize);
+    label.setString(text);
+
+    const float overflow = label.getContentSize().width / (box.width - kMargin);
+    if (overflow > 1) label.setFontSize(std::max(1.f, std::floor(fullSize / overflow)));
+    label.setDimensions(box.width, box.height);
+}
+
 }  // namespace
 
 SeatUI::SeatUI(int pos) : BaseUI("res/room/seat/SeatSkin", {"res/room/seat/Seat-0.plist"}), pos_(pos) {
@@ -66,7 +80,7 @@ void SeatUI::refreshData() {
 
 void SeatUI::drawPlayer() {
     PlayerData& roster = PlayerData::getInstance();
-    child<Label>("txtName").setString(player_->name.value_or(""));
+    showOnOneLine(child<Label>("txtName"), player_->name.value_or(""));
     setPosNumber(true);
     showPlayer();
 

@@ -193,6 +193,12 @@ TEST_F(RoomUITest, ARejoinAsksForTheRoomAndReplaysTheSeersMarksWithoutTheirPopUp
     EXPECT_TRUE(isShowing("玩家[10]号"));
 }
 
+TEST_F(RoomUITest, AKickLeavesTheVoiceRoomWithoutWaitingForTheRestart) {
+    enterRoom(Human);
+    send(GCKick{1});
+    EXPECT_EQ(VoiceManager::getInstance().lastRoomId(), 0);
+}
+
 TEST_F(RoomUITest, ARefusedRejoinLeavesTheRoomWithoutTellingTheServer) {
     enterRoom(Human);
     send(GCRoomOnlineJoin{0, RoomModel::RoomModel6, kRoomId, "key"});

@@ -1,3 +1,4 @@
+#include "core/ui/Label.h"
 #include "core/ui/Progress.h"
 #include "modules/room/ui/FaceClip.h"
 #include "support/room/RoomTest.h"
@@ -67,6 +68,16 @@ TEST_F(SeatUITest, FollowsItsPlayerWithoutAGameBeginPhase) {
     send(GCRoomPlayerInfo{player("late", 2)});
     EXPECT_EQ(seat(2).getPlayerId(), "late");
     EXPECT_THAT(marks(2), Contains(FaceClip::kName));
+}
+
+TEST_F(SeatUITest, SetsOnlyANameThatIsTooWideSmaller) {
+    enterRoom(Human);
+    const auto sizeOf = [&](const char* name) {
+        send(GCRoomPlayerInfo{{.id = id(2), .name = name}});
+        return seat(2).child<Label>("txtName").getFontSize();
+    };
+    EXPECT_LT(sizeOf("WWWWWWWWWWWW"), 18);
+    EXPECT_EQ(sizeOf("爱笑的小海豹"), 30);
 }
 
 TEST_F(SeatUITest, KeepsItsAvatarWhileTheSamePlayerSitsThere) {
