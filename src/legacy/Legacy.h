@@ -5,10 +5,16 @@
 #include "legacy/hero/Hero.h"
 #include "legacy/item/BagData.h"
 #include "legacy/item/ItemCmd.h"
+#include "legacy/managers/LoadManager.h"
+#include "legacy/managers/MapManager.h"
+#include "legacy/managers/UnitManager.h"
+#include "legacy/ports/FightFigures.h"
 #include "legacy/ports/GuideManager.h"
+#include "legacy/ports/MemoryStores.h"
 #include "legacy/ports/PlayerFields.h"
 #include "legacy/ui/CommonScreens.h"
 #include "legacy/ui/ScreenRegistry.h"
+#include "native/AsyncImageLoader.h"
 
 namespace moonharbor::legacy {
 
@@ -21,6 +27,13 @@ struct Legacy {
     ItemCmd commands;
     GuideManager guide;
     ScreenRegistry screens;
+
+    TZ::AsyncImageLoader imageLoader;
+    FightFigures figures;
+    MemoryStores stores;
+    LoadManager pools;
+    MapManager maps;
+    UnitManager units;
 };
 
 }  // namespace moonharbor::legacy

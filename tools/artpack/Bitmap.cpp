@@ -64,8 +64,20 @@ Bitmap Bitmap::load(const std::filesystem::path& png) {
     throw std::runtime_error("cannot read " + png.string() + ": " + image.message);
 }
 
-void Bitmap::save(const std::filesystem::path& png) const {
-    std::filesystem::create_directories(png.parent_path());
+void Bitmap::save(const std::filesystem::path& file) const {
+    std::filesystem::create_directories(file.parent_path());
+    file.extension() == ".jpg" ? saveJpeg(file) : savePng(file);
+}
+
+void Bitmap::saveJpeg(const std::filesystem::path& jpeg) const {
+    const auto picture = own<g_object_unref>(
+        gdk_pixbuf_new_from_data(reinterpret_cast<const guchar*>(pixels_.data()), GDK_COLORSPACE_RGB, true, 8,
+                                 width_, height_, width_ * sizeof(Pixel), nullptr, nullptr));
+    GError* error = nullptr;
+    if (!gdk_pixbuf_save(picture.get(), jpeg.c_str(), "jpeg", &error, "quality", "92", nullptr)) raise(error);
+}
+
+void Bitmap::savePng(const std::filesystem::path& png) const {
     png_image image{.version = PNG_IMAGE_VERSION,
                     .width = static_cast<png_uint_32>(width_),
                     .height = static_cast<png_uint_32>(height_),

@@ -26,7 +26,8 @@ public:
 
     static Bitmap render(std::string_view svg, int width, int height);
     static Bitmap load(const std::filesystem::path& png);
-    void save(const std::filesystem::path& png) const;
+    // As JPEG when the name ends in ".jpg", else as PNG.
+    void save(const std::filesystem::path& file) const;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -38,6 +39,9 @@ public:
     bool isOpaque(Area area) const;
 
 private:
+    void savePng(const std::filesystem::path& png) const;
+    void saveJpeg(const std::filesystem::path& jpeg) const;
+
     int width_;
     int height_;
     std::vector<Pixel> pixels_;

@@ -18,7 +18,7 @@ void drawSymbols(Composer& composer, const Source& source, const auto& take) {
         try {
             if (name.empty() || !names.insert(name).second)
                 throw std::runtime_error("needs a name of its own");
-            take(name + ".png", composer.draw(source, symbol));
+            take(name.ends_with(".jpg") ? name : name + ".png", composer.draw(source, symbol));
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("symbol \"{}\": {}", name, error.what()));
         }

@@ -1,6 +1,6 @@
 // Turns one source under art/ into the files that the client loads. The source's name says how:
 //   Name.sheet.svg   each top-level symbol is the frame "<id>.png" of Name.plist and Name.png
-//   any.files.svg    each top-level symbol is the file <id>.png, or <data-file>.png
+//   any.files.svg    each top-level symbol is the file <id>.png, or <data-file>.png (a .jpg name is kept)
 //   Name.svg         the whole document is Name.png
 #pragma once
 

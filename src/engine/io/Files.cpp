@@ -12,7 +12,12 @@ Files::Files(std::string resourceRoot, std::string writablePath)
     : resourceRoot_(std::move(resourceRoot)), writablePath_(fs::absolute(std::move(writablePath)) / "") {}
 
 std::string Files::fullPath(std::string_view path) const {
-    return fs::path(resourceRoot_) / path;
+    const fs::path root(resourceRoot_);
+    if (!path.starts_with("res/")) {
+        std::error_code unreadable;
+        if (const fs::path inner = root / "res" / path; fs::exists(inner, unreadable)) return inner;
+    }
+    return root / path;
 }
 
 bool Files::exists(std::string_view path) const {

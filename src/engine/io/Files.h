@@ -15,6 +15,7 @@ public:
     Files(std::string resourceRoot, std::string writablePath);
 
     /// A relative path such as "res/common/non.png" under the resource root; an absolute one unchanged.
+    /// One that begins otherwise, such as "assets/block.png", is looked for inside "res/" first.
     std::string fullPath(std::string_view path) const;
 
     bool exists(std::string_view path) const;

@@ -23,6 +23,17 @@ Vec2 readPair(const Json& record, const char* key, Vec2 absent) {
     return {x, y};
 }
 
+/// The armature's record, completed by the keys of the rig file that it names.
+Json withRig(const Json& record) {
+    if (!record.contains("rig")) return record;
+    const std::string file = record["rig"];
+    const std::optional<std::string> text = Files::getInstance().read(file);
+    require(text.has_value(), "missing rig " + file);
+    Json whole = Json::parse(*text);
+    whole.update(record);
+    return whole;
+}
+
 /// Has a sheet loaded for as long as its frames are being looked up, and leaves the cache as it found it.
 class BorrowedSheet {
 public:
@@ -47,6 +58,7 @@ public:
 
     Data read(const Json& record) && {
         data_.name = record.at("name");
+        framePrefix_ = record.value("framePrefix", "");
         const Vec2 size = readPair(record, "size", {});
         data_.size = {size.x, size.y};
         data_.origin = readPair(record, "origin", size * 0.5f);
@@ -85,8 +97,8 @@ private:
             display.frame = SpriteFrame::whole(TextureCache::getInstance().addImage(path));
             require(display.frame.texture != nullptr, "missing picture " + path);
         } else {
-            display.frame =
-                SpriteFrameCache::getInstance().get(record.at("frame").get<std::string>() + ".png");
+            const std::string frame = record.at("frame");
+            display.frame = SpriteFrameCache::getInstance().get(framePrefix_ + frame + ".png");
         }
         return display;
     }
@@ -137,6 +149,7 @@ private:
     }
 
     const std::vector<ArmatureDataPtr>& earlier_;
+    std::string framePrefix_;
     Data data_;
 };
 
@@ -150,7 +163,8 @@ std::vector<ArmatureDataPtr> ArmatureData::load(const std::string& file, std::op
         const BorrowedSheet borrowed(sheet ? *sheet : document.value("sheet", ""));
         std::vector<ArmatureDataPtr> armatures;
         for (const Json& record : document.at("armatures")) {
-            armatures.push_back(std::make_shared<const Data>(ArmatureReader(armatures).read(record)));
+            armatures.push_back(
+                std::make_shared<const Data>(ArmatureReader(armatures).read(withRig(record))));
         }
         require(!armatures.empty(), "no armature");
         return armatures;
