@@ -3,6 +3,7 @@
 #pragma once
 
 #include "legacy/hero/Hero.h"
+#include "legacy/hero/HeroListOptions.h"
 #include "legacy/item/BagData.h"
 #include "legacy/item/ItemCmd.h"
 #include "legacy/managers/LoadManager.h"
@@ -23,6 +24,7 @@ struct Legacy {
 
     PlayerFields player;
     Hero hero;
+    HeroListOptions heroList;
     BagData bag;
     ItemCmd commands;
     GuideManager guide;
