@@ -16,6 +16,7 @@
 #include "legacy/ui/CommonScreens.h"
 #include "legacy/ui/ScreenRegistry.h"
 #include "native/AsyncImageLoader.h"
+#include "legacy/ui/VictorySlot.h"
 
 namespace moonharbor::legacy {
 
@@ -36,6 +37,7 @@ struct Legacy {
     LoadManager pools;
     MapManager maps;
     UnitManager units;
+    VictorySlot victory;
 };
 
 }  // namespace moonharbor::legacy
