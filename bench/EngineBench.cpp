@@ -18,6 +18,7 @@ using namespace engine;
 struct Run : test::TestRig {
     Engine engine{setup()};
     Director& director = Director::getInstance();
+    Canvas canvas{Size{}};
 
     Node& newScene() {
         director.runScene(std::make_shared<SceneNode>());
@@ -44,7 +45,7 @@ struct Run : test::TestRig {
     double frameCpu() {
         const std::clock_t start = std::clock();
         stepFrame();
-        Canvas canvas(director.getFrameSize());
+        canvas.reset(director.getFrameSize());
         director.draw(canvas);
         return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     }

@@ -106,11 +106,11 @@ double floorStartSeconds() {
 }
 
 void measure(benchmark::State& state, const std::function<void()>& work) {
-    const double seconds = secondsOf([&] {
-        for (auto _ : state)
-            work();
-    });
-    state.counters["x floor"] = seconds / static_cast<double>(state.iterations()) / floorSeconds();
+    std::vector<double> times;
+    for (auto _ : state)
+        times.push_back(secondsOf(work));
+    std::ranges::sort(times);
+    state.counters["x floor"] = times[times.size() / 2] / floorSeconds();
 }
 
 void measureFrames(benchmark::State& state, test::TestRig& rig, const std::function<void()>& change) {

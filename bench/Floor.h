@@ -18,7 +18,7 @@ double floorSeconds();
 /// Seconds from opening the floor's window to the end of its first frame.
 double floorStartSeconds();
 
-/// Times `work` by the wall clock, and adds the column "x floor".
+/// Times `work` by the wall clock, and adds the column "x floor": its median over the floor's.
 void measure(benchmark::State& state, const std::function<void()>& work);
 
 /// Times whole frames of the rig's run: `change`, a step, and drawing to the last pixel. Adds the columns

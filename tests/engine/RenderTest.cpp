@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <set>
+
+#include <GLES2/gl2.h>
 
 #include "engine/SceneFixture.h"
 #include "engine/scene/CachedNode.h"
@@ -215,13 +218,14 @@ TEST_F(RenderTest, OnlyAVisibleChangeDrawsAFrame) {
     const NodePtr parent = box(scene(), {0, 0, 10, 10}, kRed);
     const NodePtr child = box(*parent, {0, 0, 10, 10}, kRed);
     const NodePtr stencil = std::make_shared<ColorNode>(kWhite, Size{10, 10});
-    put<ClippingNode>(scene(), {}, stencil);
+    box(*put<ClippingNode>(scene(), {}, stencil), {0, 0, 50, 50}, kGreen);
     const std::pair<std::function<void()>, bool> changes[] = {
         {[] {}, true},
         {[&] { step(1); }, false},
         {[&] { child->setPosition({}); }, false},
         {[&] { child->setColor(kBlue); }, true},
         {[&] { stencil->setScale(2); }, true},
+        {[&] { put<Node>(scene(), {}); }, false},
         {[&] { parent->setVisible(false); }, true},
         {[&] {
              child->setPosition({1, 1});
@@ -235,6 +239,53 @@ TEST_F(RenderTest, OnlyAVisibleChangeDrawsAFrame) {
     for (int index = 0; const auto& [change, draws] : changes) {
         change();
         EXPECT_EQ(renderer().render(director()), draws) << "change " << index++;
+    }
+}
+
+TEST_F(RenderTest, RepaintingOnlyWhatChangedLeavesNothingStale) {
+    director().setFrameSize({108, 192});
+    Random& random = Random::getInstance();
+    const auto somewhere = [&] { return Vec2{5.f * random.between(0, 180), 5.f * random.between(0, 340)}; };
+    const auto stencil = std::make_shared<SpriteNode>(disc(900));
+    const auto window = put<ScissorNode>(scene(), {100, 100});
+    window->setContentSize({700, 900});
+    const NodePtr parents[] = {director().getRunningScene(), window,
+                               put<CachedNode>(scene(), {}, Size{1080, 1920}),
+                               put<ClippingNode>(scene(), {500, 500}, stencil)};
+    std::vector<NodePtr> nodes;
+    for (int i = 0; i < 24; ++i)
+        nodes.push_back(box(*parents[i % 4], {}, kRed));
+    for (const NodePtr& node : nodes)
+        node->setContentSize({300, 300});
+    const std::function<void(Node&)> changes[] = {
+        [&](Node& node) { node.setPosition(somewhere()); },
+        [&](Node& node) { node.setColor(Color::fromHex(random.between(0, 0xffffff))); },
+        [&](Node& node) { node.setOpacity(random.between(0, 3) * 85); },
+        [&](Node& node) { node.setLocalZOrder(random.between(-2, 2)); },
+        [&](Node& node) {
+            node.setEffect({random.unit() < 0.5 ? Effect::Kind::Gray : Effect::Kind::Normal});
+        },
+        [&](Node&) {
+            window->setContentSize({somewhere().x, 900});
+        },
+    };
+
+    const auto readWindow = [] {
+        auto shown = Bitmap::filled(108, 192, {});
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, shown.width, shown.height, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
+        return shown;
+    };
+    for (int round = 0; round < 40; ++round) {
+        for (int frame = 0; frame < 6; ++frame) {
+            random.pick(changes)(*random.pick(nodes));
+            renderer().render(director());
+        }
+        const Bitmap patched = readWindow();
+        director().requestRedraw();
+        renderer().render(director());
+        const auto alike = [](Color a, Color b) { return isNear(a, b); };
+        ASSERT_TRUE(std::ranges::equal(patched.pixels, readWindow().pixels, alike)) << "round " << round;
     }
 }
 

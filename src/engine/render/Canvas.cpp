@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
+
+#include "engine/base/Rects.h"
 
 namespace moonharbor::engine {
 namespace {
@@ -17,32 +20,10 @@ constexpr float kMipmapScale = 0.42f;
 /// Switching blending off pays for the extra draw call only from about this many pixels.
 constexpr float kUnblendedArea = 160 * 160;
 
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
-}
-
 bool encloses(const Rect& outer, const Rect& inner) {
     constexpr float kSlack = 0.01f;
     return outer.x <= inner.x + kSlack && outer.y <= inner.y + kSlack &&
            outer.right() >= inner.right() - kSlack && outer.top() >= inner.top() - kSlack;
-}
-
-bool isEmpty(const Rect& rect) {
-    return !(rect.width > 0 && rect.height > 0);
-}
-
-Rect between(float left, float bottom, float right, float top) {
-    return {left, bottom, std::max(right - left, 0.f), std::max(top - bottom, 0.f)};
-}
-
-Rect intersection(const Rect& a, const Rect& b) {
-    return between(std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.right(), b.right()),
-                   std::min(a.top(), b.top()));
-}
-
-Rect hull(const Rect& a, const Rect& b) {
-    return between(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.right(), b.right()),
-                   std::max(a.top(), b.top()));
 }
 
 std::array<Vec2, 4> cornersOf(const Rect& r) {
@@ -79,10 +60,42 @@ Filter filterFor(const SpriteFrame& frame, Vec2 pixelsPerTexel) {
     return most < kMipmapScale ? Filter::Mipmapped : Filter::Plain;
 }
 
+std::size_t digestOf(const Material& material, std::span<const Vertex> fan) {
+    std::size_t digest = 0;
+    const auto addBytes = [&](const void* bytes, std::size_t count) {
+        digest = digest * 31 + std::hash<std::string_view>{}({static_cast<const char*>(bytes), count});
+    };
+    const auto add = [&](const auto&... values) { (addBytes(&values, sizeof values), ...); };
+    addBytes(fan.data(), fan.size_bytes());
+    add(material.texture.get(), material.texture ? material.texture->getVersion() : 0, material.effect,
+        material.stencil);
+    return digest;
+}
+
 }  // namespace
 
 Canvas::Canvas(Size pixels, TexturePtr target)
     : size_(pixels), target_(std::move(target)), clip_{0, 0, pixels.width, pixels.height} {}
+
+void Canvas::reset(Size pixels) {
+    dropShapes();
+    passes_.clear();
+    size_ = pixels;
+    clip_ = {0, 0, pixels.width, pixels.height};
+    scissor_.reset();
+    stencil_ = {};
+    covered_ = usesStencil_ = false;
+}
+
+void Canvas::dropShapes() {
+    footprints_.clear();
+    for (; !batches_.empty(); batches_.pop_back()) {
+        Batch& spare = spareBatches_.emplace_back(std::move(batches_.back()));
+        spare.material = {};
+        spare.triangles.clear();
+        spare.shapes.clear();
+    }
+}
 
 void Canvas::fillRect(const Rect& area, const Brush& brush) {
     addRect({.opaque = true}, area, area, brush);
@@ -120,8 +133,9 @@ void Canvas::addRect(const SpriteFrame& frame, const Rect& source, const Rect& a
     const Color color = premultiplied(brush);
     const bool opaque = frame.opaque && color.a == 255 && brush.effect.kind == Effect::Kind::Normal;
     const bool upright = transform.b == 0 && transform.c == 0;
-    if (opaque && upright && !scissor_ && stencil_ == Stencil{} && encloses(bounds, clip_)) {
-        batches_.clear();
+    const bool covers = opaque && upright && !scissor_ && stencil_ == Stencil{} && encloses(bounds, clip_);
+    if (covers) {
+        dropShapes();
         covered_ = true;
     }
 
@@ -134,7 +148,7 @@ void Canvas::addRect(const SpriteFrame& frame, const Rect& source, const Rect& a
     const Vec2 scale = transform.scale();
     const Filter filter =
         filterFor(frame, {scale.x * area.width / source.width, scale.y * area.height / source.height});
-    const bool blended = !opaque || bounds.width * bounds.height < kUnblendedArea;
+    const bool blended = !covers && (!opaque || bounds.width * bounds.height < kUnblendedArea);
     addFan({frame.texture, filter, blended, brush.effect}, bounds, quad);
 }
 
@@ -143,6 +157,8 @@ void Canvas::addFan(Material material, const Rect& bounds, std::span<const Verte
     if (scissor_ && !encloses(*scissor_, bounds)) material.scissor = scissor_;
     const Rect shown = intersection(bounds, clip_);
     if (stencil_.use != Stencil::Use::Test) stencilBounds_ = hull(stencilBounds_.value_or(shown), shown);
+
+    if (!target_) footprints_.push_back({shown, digestOf(material, fan), material.texture});
 
     Batch& batch = batchFor(std::move(material), shown);
     batch.bounds = hull(batch.bounds, shown);
@@ -161,14 +177,20 @@ Batch& Canvas::batchFor(Material material, const Rect& bounds) {
         }
         if (liesUnder(*batch, bounds)) break;
     }
-    return batches_.emplace_back(Batch{.material = std::move(material), .bounds = bounds});
+
+    if (spareBatches_.empty()) spareBatches_.emplace_back();
+    Batch& batch = batches_.emplace_back(std::move(spareBatches_.back()));
+    spareBatches_.pop_back();
+    batch.material = std::move(material);
+    batch.bounds = bounds;
+    return batch;
 }
 
 void Canvas::clipToRect(const Rect& pixels, const std::function<void()>& drawContent) {
     const Rect outerClip = clip_;
     const std::optional<Rect> outerScissor = scissor_;
-    clip_ = intersection(clip_, between(std::round(pixels.x), std::round(pixels.y),
-                                        std::round(pixels.right()), std::round(pixels.top())));
+    clip_ = intersection(clip_, rectBetween(std::round(pixels.x), std::round(pixels.y),
+                                            std::round(pixels.right()), std::round(pixels.top())));
     scissor_ = clip_;
     if (!isEmpty(clip_)) drawContent();
     clip_ = outerClip;
@@ -207,6 +229,7 @@ bool Canvas::shows(const Rect& pixels) const {
 }
 
 Canvas& Canvas::addPass(TexturePtr target) {
+    target->markRedrawn();
     const Size size = target->getSize();
     return passes_.emplace_back(size, std::move(target));
 }

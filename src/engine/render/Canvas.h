@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Transform.h"
+#include "engine/render/Footprint.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteFrame.h"
 
@@ -39,6 +40,9 @@ public:
     /// A canvas without a target is the window's.
     explicit Canvas(Size pixels, TexturePtr target = nullptr);
 
+    /// Empties the canvas for another frame. It keeps its memory, but no texture.
+    void reset(Size pixels);
+
     void fillRect(const Rect& area, const Brush& brush);
     void drawFrame(const SpriteFrame& frame, const Rect& area, const Brush& brush);
 
@@ -63,6 +67,9 @@ public:
     const std::vector<Batch>& getBatches() const { return batches_; }
     const std::list<Canvas>& getPasses() const { return passes_; }
 
+    /// Of every shape in drawing order; kept only for the window's canvas.
+    const std::vector<Footprint>& getFootprints() const { return footprints_; }
+
     /// Whether an opaque picture fills the canvas, so that it needs no clearing.
     bool isCovered() const { return covered_; }
     bool usesStencil() const { return usesStencil_; }
@@ -70,12 +77,15 @@ public:
 private:
     void addRect(const SpriteFrame& frame, const Rect& source, const Rect& area, const Brush& brush);
     void addFan(Material material, const Rect& bounds, std::span<const Vertex> fan);
+    void dropShapes();
     void markStencil(const Rect& pixels, Stencil marking);
     Batch& batchFor(Material material, const Rect& bounds);
 
     Size size_;
     TexturePtr target_;
     std::vector<Batch> batches_;
+    std::vector<Batch> spareBatches_;  // empty, but with their memory
+    std::vector<Footprint> footprints_;
     std::list<Canvas> passes_;
     Rect clip_;
     std::optional<Rect> scissor_;

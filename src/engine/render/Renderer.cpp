@@ -6,6 +6,7 @@
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 
+#include "engine/base/Rects.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/GpuTextures.h"
 #include "engine/render/Programs.h"
@@ -14,6 +15,11 @@
 
 namespace moonharbor::engine {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// A change to more than this share of the frame is painted straight into the window.
+constexpr float kLargestPartialRepaint = 0.7f;
 
 void setEnabled(GLenum feature, bool enabled) {
     enabled ? glEnable(feature) : glDisable(feature);
@@ -40,12 +46,17 @@ void applyStencil(const Stencil& stencil) {
 }
 
 void uploadVertices(const Canvas& canvas) {
-    std::vector<Vertex> vertices;
-    for (const Batch& batch : canvas.getBatches()) {
-        vertices.insert(vertices.end(), batch.triangles.begin(), batch.triangles.end());
+    const auto bytesOf = [](const Batch& batch) {
+        return static_cast<GLsizeiptr>(batch.triangles.size() * sizeof(Vertex));
+    };
+    GLsizeiptr total = 0;
+    for (const Batch& batch : canvas.getBatches())
+        total += bytesOf(batch);
+    glBufferData(GL_ARRAY_BUFFER, total, nullptr, GL_STREAM_DRAW);
+    for (GLintptr offset = 0; const Batch& batch : canvas.getBatches()) {
+        glBufferSubData(GL_ARRAY_BUFFER, offset, bytesOf(batch), batch.triangles.data());
+        offset += bytesOf(batch);
     }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_STREAM_DRAW);
 }
 
 void drawStats(Canvas& canvas, const FrameStats& stats, float pixelsPerUnit) {
@@ -60,7 +71,10 @@ void drawStats(Canvas& canvas, const FrameStats& stats, float pixelsPerUnit) {
 
 }  // namespace
 
-Renderer::Renderer() : textures_(std::make_unique<GpuTextures>()), programs_(std::make_unique<Programs>()) {
+Renderer::Renderer()
+    : textures_(std::make_unique<GpuTextures>()),
+      programs_(std::make_unique<Programs>()),
+      canvas_(std::make_unique<Canvas>(Size{})) {
     glGenBuffers(1, &vertexBuffer_);
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -77,16 +91,28 @@ Renderer::~Renderer() {
 bool Renderer::render(Director& director, Vec2 origin) {
     textures_->deleteUnused();
     if (!director.needsRedraw()) return false;
-    Canvas canvas(director.getFrameSize());
-    drawFrame(director, canvas, origin);
-    return true;
+    const Clock::time_point start = Clock::now();
+    const bool whole = director.isRedrawRequested();
+    Canvas& canvas = *canvas_;
+    canvas.reset(director.getFrameSize());
+    record(director, canvas);
+
+    std::optional<Rect> changed;
+    if (!whole) changed = changedArea(footprints_, canvas.getFootprints());
+    footprints_ = canvas.getFootprints();
+    const bool draws = !changed || !isEmpty(*changed);
+    if (draws) present(canvas, origin, changed);
+    canvas.reset({});
+    stats_.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return draws;
 }
 
 Bitmap Renderer::capture(Director& director) {
     textures_->deleteUnused();
     const Size size = director.getFrameSize();
     Canvas canvas(size, std::make_shared<Texture>(size));
-    drawFrame(director, canvas, {});
+    record(director, canvas);
+    submit(canvas, canvas.getTarget());
     director.requestRedraw();  // the window has not seen this frame
 
     Bitmap bitmap = Bitmap::filled(static_cast<int>(size.width), static_cast<int>(size.height), {});
@@ -100,51 +126,76 @@ int Renderer::getCompiledProgramCount() const {
     return programs_->count();
 }
 
-void Renderer::drawFrame(Director& director, Canvas& canvas, Vec2 origin) {
-    const auto start = std::chrono::steady_clock::now();
+void Renderer::record(Director& director, Canvas& canvas) {
     director.draw(canvas);
     if (director.isDisplayStats()) drawStats(canvas, stats_, director.getPixelsPerUnit());
     for (const std::string& path : textures_->prepare(canvas)) {
         director.guard([&] { fail("damaged picture: " + path); });
     }
     stats_ = {};
-    submit(canvas, origin);
-    stats_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    submitPasses(canvas);
 }
 
-void Renderer::submit(const Canvas& canvas, Vec2 origin) {
-    for (const Canvas& pass : canvas.getPasses())
-        submit(pass, {});
+void Renderer::submitPasses(const Canvas& canvas) {
+    for (const Canvas& pass : canvas.getPasses()) {
+        submitPasses(pass);
+        submit(pass, pass.getTarget());
+    }
+}
 
-    // Textures store their top row first, so drawing into one is upside down.
+void Renderer::present(const Canvas& canvas, Vec2 origin, std::optional<Rect> changed) {
+    const Size size = canvas.getSize();
+    if (!changed || changed->width * changed->height > kLargestPartialRepaint * size.width * size.height) {
+        keptFrameIsCurrent_ = false;
+        return submit(canvas, nullptr, origin);
+    }
+
+    if (!keptFrame_ || keptFrame_->getSize() != size) keptFrame_ = std::make_shared<Texture>(size);
+    submit(canvas, keptFrame_, {}, std::exchange(keptFrameIsCurrent_, true) ? changed : std::nullopt);
+
+    // It is drawn the window's way up, so that edges fall on the same pixels in both.
+    SpriteFrame picture = SpriteFrame::whole(keptFrame_);
+    picture.opaque = true;
+    Canvas copy(size);
+    copy.drawFrame(picture, picture.rect, {Transform{1, 0, 0, -1, 0, size.height}});
+    submit(copy, nullptr, origin);
+}
+
+void Renderer::submit(const Canvas& canvas, const TexturePtr& target, Vec2 origin, std::optional<Rect> only) {
+    // Textures store their top row first, so a canvas made for one is drawn upside down.
     const Size size = canvas.getSize();
     const bool flipped = canvas.getTarget() != nullptr;
     const float up = flipped ? -1 : 1;
     const Transform projection{2 / size.width, 0, 0, 2 * up / size.height, -1, -up};
 
-    textures_->bindTarget(canvas.getTarget(), canvas.usesStencil());
+    const auto cutTo = [&](const std::optional<Rect>& area) {
+        setEnabled(GL_SCISSOR_TEST, area.has_value());
+        if (!area) return;
+        const float bottom = flipped ? size.height - area->top() : area->y;
+        setArea(glScissor, {origin.x + area->x, origin.y + bottom, area->width, area->height});
+    };
+
+    textures_->bindTarget(target, canvas.usesStencil());
     setArea(glViewport, {origin.x, origin.y, size.width, size.height});
-    glDisable(GL_SCISSOR_TEST);
+    cutTo(only);
     applyStencil({});
     const bool fillsTarget = canvas.isCovered() && origin == Vec2{};
     glClear((fillsTarget ? 0 : GL_COLOR_BUFFER_BIT) | (canvas.usesStencil() ? GL_STENCIL_BUFFER_BIT : 0));
     uploadVertices(canvas);
 
-    GLint first = 0;
+    GLint next = 0;
     for (const Batch& batch : canvas.getBatches()) {
+        const auto count = static_cast<GLsizei>(batch.triangles.size());
+        const GLint first = std::exchange(next, next + count);
+        if (only && !overlap(*only, batch.bounds)) continue;
+
         const Material& material = batch.material;
         programs_->use(material, projection);
         if (material.texture) textures_->bind(material.texture, material.filter);
         setEnabled(GL_BLEND, material.blended);
         applyStencil(material.stencil);
-        setEnabled(GL_SCISSOR_TEST, material.scissor.has_value());
-        if (const auto& clip = material.scissor) {
-            const float bottom = flipped ? size.height - clip->top() : clip->y;
-            setArea(glScissor, {origin.x + clip->x, origin.y + bottom, clip->width, clip->height});
-        }
-
-        const auto count = static_cast<GLsizei>(batch.triangles.size());
-        glDrawArrays(GL_TRIANGLES, std::exchange(first, first + count), count);
+        cutTo(only ? intersection(*only, material.scissor.value_or(*only)) : material.scissor);
+        glDrawArrays(GL_TRIANGLES, first, count);
         ++stats_.drawCalls;
         stats_.triangles += count / 3;
     }

@@ -1,10 +1,16 @@
 // Draws the running scene with OpenGL ES 2.0. It needs a current graphics context for all its life, and
 // outlives runs of the game.
+//
+// Most frames change one corner of the screen. Those repaint only that corner, in a kept copy of the frame,
+// and put the copy in the window: on a software rasteriser a fraction of the cost of painting everything.
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/Footprint.h"
 
 namespace moonharbor::engine {
 
@@ -36,13 +42,22 @@ public:
     int getCompiledProgramCount() const;
 
 private:
-    void drawFrame(Director& director, Canvas& canvas, Vec2 origin);
-    void submit(const Canvas& canvas, Vec2 origin);
+    /// Fills the canvas and readies every texture it needs.
+    void record(Director& director, Canvas& canvas);
+    void submitPasses(const Canvas& canvas);
+    void present(const Canvas& canvas, Vec2 origin, std::optional<Rect> changed);
+    void submit(const Canvas& canvas, const TexturePtr& target, Vec2 origin = {},
+                std::optional<Rect> only = {});
 
     std::unique_ptr<GpuTextures> textures_;
     std::unique_ptr<Programs> programs_;
+    std::unique_ptr<Canvas> canvas_;
     unsigned vertexBuffer_ = 0;
     FrameStats stats_;
+
+    std::vector<Footprint> footprints_;  // of the frame in the window
+    TexturePtr keptFrame_;
+    bool keptFrameIsCurrent_ = false;
 };
 
 }  // namespace moonharbor::engine

@@ -35,11 +35,16 @@ public:
     void write(Patch patch) { patches_.push_back(std::move(patch)); }
     std::vector<Patch> takePatches() { return std::exchange(patches_, {}); }
 
+    /// Counts the times it has been drawn into.
+    unsigned getVersion() const { return version_; }
+    void markRedrawn() { ++version_; }
+
 private:
     std::string path_;
     std::string file_;
     Size size_;
     std::vector<Patch> patches_;
+    unsigned version_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -71,7 +71,10 @@ public:
 
     /// Whether the picture differs from the one last drawn.
     bool needsRedraw() const;
+
+    /// Asks for the whole frame, whatever has changed.
     void requestRedraw() { drawnRevision_.reset(); }
+    bool isRedrawRequested() const { return !drawnRevision_; }
     void draw(Canvas& canvas);
 
 private:
