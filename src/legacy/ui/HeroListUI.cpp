@@ -37,11 +37,22 @@ constexpr GuideSteps kBackSteps{{GUIDE_HERO_ACTIVE, 5},
 constexpr GuideSteps kFirstHeroSteps{{GUIDE_POWER, 2},          {GUIDE_TRAIN, 2},   {GUIDE_TALENT, 2},
                                      {GUIDE_SKILL_STRENGTH, 2}, {GUIDE_PARTNER, 2}, {GUIDE_HERO_LV_UP, 2}};
 
-constexpr GuideSteps kAllSteps{
-    {GUIDE_GEM_QUICK, 2}, {GUIDE_HERO_ACTIVE, 2}, {GUIDE_HERO_ACTIVE, 5}, {GUIDE_HERO_ACTIVE_SHOP, 2},
-    {GUIDE_HERO_ACTIVE_SHOP, 4}, {GUIDE_HERO_LV_UP, 2}, {GUIDE_TRAIN, 2}, {GUIDE_TALENT, 2},
-    {GUIDE_SKILL_STRENGTH, 2}, {GUIDE_SKILL_STRENGTH, 9}, {GUIDE_SKILL_STRENGTH, 15}, {GUIDE_PARTNER, 2},
-    {GUIDE_PARTNER, 5}, {GUIDE_POWER, 2}, {GUIDE_POWER, 8}, {GUIDE_EQUIP, 2}};
+constexpr GuideSteps kAllSteps{{GUIDE_GEM_QUICK, 2},
+                               {GUIDE_HERO_ACTIVE, 2},
+                               {GUIDE_HERO_ACTIVE, 5},
+                               {GUIDE_HERO_ACTIVE_SHOP, 2},
+                               {GUIDE_HERO_ACTIVE_SHOP, 4},
+                               {GUIDE_HERO_LV_UP, 2},
+                               {GUIDE_TRAIN, 2},
+                               {GUIDE_TALENT, 2},
+                               {GUIDE_SKILL_STRENGTH, 2},
+                               {GUIDE_SKILL_STRENGTH, 9},
+                               {GUIDE_SKILL_STRENGTH, 15},
+                               {GUIDE_PARTNER, 2},
+                               {GUIDE_PARTNER, 5},
+                               {GUIDE_POWER, 2},
+                               {GUIDE_POWER, 8},
+                               {GUIDE_EQUIP, 2}};
 
 void hideChildren(const Control& parent, std::initializer_list<std::string_view> paths) {
     for (const auto path : paths) {
@@ -68,7 +79,9 @@ void addPortrait(HeroListUI::Card& card, const Shader::Effect& effect = {}) {
 }  // namespace
 
 bool HeroListUI::sortUnRecruited(const HeroDefine::Row& a, const HeroDefine::Row& b) {
-    const auto rank = [](const auto& hero) { return std::tuple(-fragmentsHeld(hero), hero.fragment, hero.heroId); };
+    const auto rank = [](const auto& hero) {
+        return std::tuple(-fragmentsHeld(hero), hero.fragment, hero.heroId);
+    };
     return rank(a) < rank(b);
 }
 
@@ -97,7 +110,13 @@ void HeroListUI::init() {
 }
 
 void HeroListUI::addStage() {
-    setPositionY(Stage::getInstance().uiBottom());
+    const auto& stage = Stage::getInstance();
+    setPositionY(stage.uiBottom());
+
+    // The back button stands at the very edge, which a narrow window would cut off.
+    if (stage.uiScale() >= 1) return;
+    setScale(stage.uiScale());
+    setPositionX(getParent()->node().convertToNodeSpace({}).x);
 }
 
 void HeroListUI::onClose() {
@@ -168,7 +187,8 @@ void HeroListUI::fillRecruited(Card& card, const HeroRecord& hero) {
     refreshRecruitedHero(card);
     refreshLvUp(card, hero);
     card.addEventListener(
-        Event::TouchEvent, [this, &card](const TouchRecord& record) { onClickRecruitedHero(record, card); }, this);
+        Event::TouchEvent, [this, &card](const TouchRecord& record) { onClickRecruitedHero(record, card); },
+        this);
 
     const int quality = hero.quality.value_or(0);
     showNumbered(card.child("recruited.star"), "star", 1, quality);
@@ -187,13 +207,17 @@ void HeroListUI::fillUnrecruited(Card& card, const HeroDefine::Row& hero) {
     const bool isAffordable = cost && held >= cost->fragments;
     hideChildren(card, {"split", "recruited", isAffordable ? "unrecruited.prog" : "unrecruited.activation"});
     if (isAffordable) {
-        card.child("unrecruited.activation").addEventListener(
-            Event::Click, [this, &card](const ClickRecord& record) { onClickComposeHero(record, card); }, this);
+        card.child("unrecruited.activation")
+            .addEventListener(
+                Event::Click, [this, &card](const ClickRecord& record) { onClickComposeHero(record, card); },
+                this);
         return;
     }
-    if (cost) card.child<Label>("unrecruited.prog.txtprog").setString(fmt::format("{}/{}", held, cost->fragments));
+    if (cost)
+        card.child<Label>("unrecruited.prog.txtprog").setString(fmt::format("{}/{}", held, cost->fragments));
     card.addEventListener(
-        Event::TouchEvent, [this, &card](const TouchRecord& record) { onClickUnRecruitedHero(record, card); }, this);
+        Event::TouchEvent, [this, &card](const TouchRecord& record) { onClickUnRecruitedHero(record, card); },
+        this);
 }
 
 void HeroListUI::finishCard(Card& card, int career, int lv) {
@@ -222,7 +246,8 @@ void HeroListUI::registerWithGuide(Card& card, int lv) {
     if (isFirst) guide.registerComponent(card, kFirstHeroSteps, options);
     if (lv >= kGemLevel) guide.registerComponent(card, {{GUIDE_GEM_QUICK, 2}}, options);
     if (lv >= kEquipLevel) guide.registerComponent(card, {{GUIDE_EQUIP, 2}}, options);
-    if (card.heroName == GUIDE_HERO_TO_ACTIVATE) guide.registerComponent(activation, {{GUIDE_HERO_ACTIVE, 2}}, options);
+    if (card.heroName == GUIDE_HERO_TO_ACTIVATE)
+        guide.registerComponent(activation, {{GUIDE_HERO_ACTIVE, 2}}, options);
     if (isFirst) guide.registerComponent(activation, {{GUIDE_HERO_ACTIVE_SHOP, 2}}, options);
 }
 

@@ -5,9 +5,10 @@
 
 namespace moonharbor::legacy {
 
-const ScreenRegistry::Factory* ScreenRegistry::find(std::string_view path) const {
+const ScreenRegistry::Factory* ScreenRegistry::find(std::string_view path, std::type_index signature) const {
     const auto found = factories_.find(path);
-    return found == factories_.end() ? nullptr : found->second.get();
+    if (found == factories_.end() || !found->second.contains(signature)) return nullptr;
+    return found->second.at(signature).get();
 }
 
 Control* ScreenRegistry::open(Way way, std::string_view path, std::optional<ScreenRequest> request) const {

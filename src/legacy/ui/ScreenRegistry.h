@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 
 #include "core/managers/ScreenRequest.h"
 #include "engine/base/Service.h"
@@ -20,7 +21,8 @@ namespace moonharbor::legacy {
 
 class ScreenRegistry : public Service<ScreenRegistry> {
 public:
-    /// `Args` are the constructor's arguments, as plain values; any text is a std::string.
+    /// `Args` are the constructor's arguments, as plain values; any text is a std::string. A path may be
+    /// added once for each list of arguments.
     template <class Screen, class... Args>
     void add(std::string path) {
         addFactory<Args...>(std::move(path), [](const Args&... args) { return make<Screen>(args...); });
@@ -28,7 +30,8 @@ public:
 
     template <class... Args, class Build>
     void addFactory(std::string path, Build build) {
-        factories_[std::move(path)] = std::make_unique<FactoryOf<Args...>>(std::move(build));
+        factories_[std::move(path)][typeid(FactoryOf<Args...>)] =
+            std::make_unique<FactoryOf<Args...>>(std::move(build));
     }
 
     bool has(std::string_view path) const { return factories_.contains(path); }
@@ -70,16 +73,17 @@ private:
 
     template <class... Args>
     std::optional<ScreenRequest> request(std::string_view path, const Args&... args) const {
-        const auto* factory = dynamic_cast<const FactoryOf<Args...>*>(find(path));
+        const auto* factory = static_cast<const FactoryOf<Args...>*>(find(path, typeid(FactoryOf<Args...>)));
         if (!factory) return std::nullopt;
         return ScreenRequest{std::string(path), subjectOf(args...),
                              [build = factory->build, args...] { return build(args...); }};
     }
 
-    const Factory* find(std::string_view path) const;
+    const Factory* find(std::string_view path, std::type_index signature) const;
     Control* open(Way way, std::string_view path, std::optional<ScreenRequest> request) const;
 
-    std::map<std::string, std::unique_ptr<Factory>, std::less<>> factories_;
+    using Overloads = std::map<std::type_index, std::unique_ptr<Factory>>;
+    std::map<std::string, Overloads, std::less<>> factories_;
 };
 
 }  // namespace moonharbor::legacy

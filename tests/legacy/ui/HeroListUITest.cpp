@@ -1,7 +1,6 @@
-#include "legacy/ui/HeroListUI.h"
-
 #include "core/ui/Label.h"
 #include "core/ui/Progress.h"
+#include "legacy/ui/HeroListUI.h"
 #include "support/legacy/LegacyTest.h"
 
 namespace moonharbor::test {
@@ -16,8 +15,8 @@ using testing::Contains;
 /// Notes what its hooks are called for.
 class ChoosingList : public HeroListUI {
 public:
-    using HeroListUI::HeroListUI;
     using HeroListUI::herolist_;
+    using HeroListUI::HeroListUI;
 
     Names choices;
 
@@ -35,9 +34,15 @@ private:
     void note(const TouchRecord& record, std::string choice) {
         if (record.etype == Event::Touch_ended) choices.push_back(std::move(choice));
     }
-    void onClickRecruitedHero(const TouchRecord& record, Card& card) override { note(record, "own " + card.heroName); }
-    void onClickUnRecruitedHero(const TouchRecord& record, Card& card) override { note(record, "seek " + card.heroName); }
-    void onClickComposeHero(const ClickRecord&, Card& card) override { choices.push_back("activate " + card.heroName); }
+    void onClickRecruitedHero(const TouchRecord& record, Card& card) override {
+        note(record, "own " + card.heroName);
+    }
+    void onClickUnRecruitedHero(const TouchRecord& record, Card& card) override {
+        note(record, "seek " + card.heroName);
+    }
+    void onClickComposeHero(const ClickRecord&, Card& card) override {
+        choices.push_back("activate " + card.heroName);
+    }
 };
 
 class HeroListUITest : public LegacyTest {
@@ -54,7 +59,9 @@ TEST_F(HeroListUITest, ListsOwnedHeroesAndThenThoseNearestToBeingRecruited) {
         int career;
         Names expected;
     } cases[] = {
-        {Mode::All, 0, {"Stella", "Reed", "Bram", "Flint", "Hazel", "Fang", "", "Coral", "Pip", "Miso", "Skipper"}},
+        {Mode::All,
+         0,
+         {"Stella", "Reed", "Bram", "Flint", "Hazel", "Fang", "", "Coral", "Pip", "Miso", "Skipper"}},
         {Mode::All, 2, {"Reed", "Fang"}},
         {Mode::Recruited, 3, {"Stella"}},
         {Mode::Unrecruited, 0, {"Coral", "Pip", "Miso", "Skipper"}},
@@ -104,6 +111,16 @@ TEST_F(HeroListUITest, BringsTheWantedHeroIntoView) {
     EXPECT_TRUE(isInView(open<ChoosingList>().card(9)));
     tap("back");
     EXPECT_FALSE(isInView(open<ChoosingList>().card(9)));
+}
+
+TEST_F(HeroListUITest, CanBeLeftInTheNarrowestWindow) {
+    clientSetup.engine.frameSize = {443, 960};
+    logIn();
+    open<HeroListUI>();
+    saveScreen("HeroListNarrow");
+    EXPECT_GT(centerOf(find("back")).x, 0);
+    tap("back");
+    EXPECT_FALSE(shown("HeroList"));
 }
 
 TEST_F(HeroListUITest, TakesBackAllThatItRegisteredWithTheGuide) {
