@@ -2,6 +2,8 @@
 // destroying it, because screens say goodbye to these services as they go.
 #pragma once
 
+#include "legacy/chat/ChatLogic.h"
+#include "legacy/friends/FriendsData.h"
 #include "legacy/hero/Hero.h"
 #include "legacy/hero/HeroListOptions.h"
 #include "legacy/item/BagData.h"
@@ -9,14 +11,16 @@
 #include "legacy/managers/LoadManager.h"
 #include "legacy/managers/MapManager.h"
 #include "legacy/managers/UnitManager.h"
+#include "legacy/ports/Announce.h"
 #include "legacy/ports/FightFigures.h"
 #include "legacy/ports/GuideManager.h"
+#include "legacy/ports/GuildData.h"
 #include "legacy/ports/MemoryStores.h"
 #include "legacy/ports/PlayerFields.h"
 #include "legacy/ui/CommonScreens.h"
 #include "legacy/ui/ScreenRegistry.h"
-#include "native/AsyncImageLoader.h"
 #include "legacy/ui/VictorySlot.h"
+#include "native/AsyncImageLoader.h"
 
 namespace moonharbor::legacy {
 
@@ -27,6 +31,10 @@ struct Legacy {
     Hero hero;
     HeroListOptions heroList;
     BagData bag;
+    ChatLogic chat;
+    FriendsData friends;
+    GuildData guild;
+    Announce announce;
     ItemCmd commands;
     GuideManager guide;
     ScreenRegistry screens;

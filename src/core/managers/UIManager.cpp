@@ -200,7 +200,7 @@ void UIManager::removeCurUIMask(std::string_view name) {
 }
 
 void UIManager::setChatUI(bool shown) {
-    auto* chat = Stage::getInstance().isScene("main") ? getUI("chatUI") : nullptr;
+    auto* chat = Stage::getInstance().isScene("main") ? getUI("Chat") : nullptr;
     if (!chat) return;
     chat->setVisible(shown);
     if (shown) chat->setTop();

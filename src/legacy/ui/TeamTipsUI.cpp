@@ -1,13 +1,9 @@
 #include "legacy/ui/TeamTipsUI.h"
 
 #include "core/managers/UIManager.h"
-#include "core/net/Network.h"
-#include "core/utils/Toasts.h"
 #include "core/utils/Widgets.h"
-#include "legacy/config/FlowerDefine.h"
-#include "legacy/flower/Protocol.h"
+#include "legacy/flower/Flowers.h"
 #include "legacy/friends/Protocol.h"
-#include "legacy/ports/PlayerFields.h"
 #include "legacy/ui/HeroGridS.h"
 
 namespace moonharbor::legacy {
@@ -83,10 +79,7 @@ bool TeamTipsUI::touch(TouchRecord& record) {
 }
 
 void TeamTipsUI::onGiveFlower() {
-    if (PlayerFields::getInstance().lv < FlowerDefine::FLOWER_LIMIT_LV) {
-        return Common::showMsg("战队等级达到%d级开启", FlowerDefine::FLOWER_LIMIT_LV);
-    }
-    Network::sendMsg(CGFlowerGiveOpen{index_, flowerFromType_});
+    giveFlowers(index_, flowerFromType_);
 }
 
 }  // namespace moonharbor::legacy
