@@ -10,4 +10,7 @@ foreach(file ${resource_files})
         COMMENT "Copying ${file}")
 endforeach()
 list(TRANSFORM resource_files PREPEND ${PROJECT_BINARY_DIR}/)
-add_custom_target(resources ALL DEPENDS ${resource_files})
+add_custom_target(resources ALL
+    COMMAND ${CMAKE_COMMAND} -D ROOT=${PROJECT_BINARY_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/IndexResources.cmake
+    DEPENDS ${resource_files}
+    COMMENT "Listing the resources")

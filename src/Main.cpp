@@ -69,7 +69,7 @@ void sendErrorReport(const std::string& text) {
     const std::string content =
         fmt::format("[{}][{}][{:02}:{:02}:{:02}]{}", Device::getFullVersion(), config.PlatformName,
                     local.tm_hour, local.tm_min, local.tm_sec, text);
-    const std::string signature = TZ::Util::_MD5(fmt::format("{}{}", now, config.ReportKey));
+    const std::string signature = TZ::Util::MD5(fmt::format("{}{}", now, config.ReportKey));
     engine::Http::getInstance().send({.url = fmt::format("{}?c={}&t={}&s={}", config.ReportURL,
                                                          Common::urlEncode(content), now, signature)});
 }

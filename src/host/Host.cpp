@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -33,10 +34,18 @@ WallClock::Source clockStartingAt(int minutes) {
     return [shift = static_cast<double>(std::mktime(&local)) - now] { return systemTime() + shift; };
 }
 
+/// The program's own folder, once everything that the build listed there is known to exist.
 std::string findResourceRoot() {
     const fs::path root = fs::read_symlink("/proc/self/exe").parent_path();
-    const fs::path logo = root / "res/master/logo.png";
-    if (!fs::exists(logo)) throw std::runtime_error(fmt::format("missing resource {}", logo.string()));
+    const auto demand = [&](const std::string& name) {
+        const fs::path file = root / name;
+        if (!fs::exists(file)) throw std::runtime_error(fmt::format("missing resource {}", file.string()));
+        return file;
+    };
+    std::ifstream index(demand("res/index.txt"));
+    for (std::string name; std::getline(index, name);) {
+        demand(name);
+    }
     return root;
 }
 

@@ -75,7 +75,7 @@ std::vector<fs::path> listFiles(const fs::path& folder) {
 
 }  // namespace
 
-std::string Util::_MD5(std::string_view text) {
+std::string Util::MD5(std::string_view text) {
     return Digest(EVP_md5()).add(text).finish();
 }
 

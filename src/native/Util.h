@@ -8,7 +8,9 @@
 namespace moonharbor::TZ {
 
 struct Util {
-    static std::string _MD5(std::string_view text);
+    static std::string MD5(std::string_view text);
+    /// The digest that the HTTP API's signatures use.
+    static std::string _MD5(std::string_view text) { return MD5(text); }
     static std::string sha256(std::string_view text);
 
     /// A relative path names one of the client's resources. Absent for a file that cannot be read.

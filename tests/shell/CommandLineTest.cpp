@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <fmt/core.h>
@@ -20,10 +21,11 @@ struct Outcome {
 };
 
 /// Runs the real program to its end.
-Outcome runClient(const std::string& arguments) {
+Outcome runClient(const std::string& arguments, const std::string& folder = programFolder(),
+                  const std::string& environment = "SDL_VIDEODRIVER=none") {
     const TempDir home;
-    const std::string command = fmt::format("SDL_VIDEODRIVER=none XDG_DATA_HOME='{}' '{}moonharbor' {} 2>&1",
-                                            home.path(), programFolder(), arguments);
+    const std::string command = fmt::format("{} XDG_DATA_HOME='{}' '{}moonharbor' {} 2>&1", environment,
+                                            home.path(), folder, arguments);
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     for (int byte = 0; (byte = std::fgetc(pipe)) != EOF;) {
@@ -31,6 +33,12 @@ Outcome runClient(const std::string& arguments) {
     }
     const int status = pclose(pipe);
     return {WEXITSTATUS(status), output};
+}
+
+void expectOneLine(const Outcome& outcome, const char* naming) {
+    EXPECT_EQ(outcome.exitCode, 1) << naming;
+    EXPECT_THAT(outcome.output, HasSubstr(naming));
+    EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
 }
 
 TEST(CommandLineTest, HelpExplainsEveryOption) {
@@ -56,11 +64,31 @@ TEST(CommandLineTest, AFaultIsOneLineThatNamesIt) {
          "cannot open a display"},
     };
     for (const auto& [arguments, named] : faults) {
-        const Outcome outcome = runClient(arguments);
-        EXPECT_EQ(outcome.exitCode, 1) << arguments;
-        EXPECT_THAT(outcome.output, HasSubstr(named));
-        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+        expectOneLine(runClient(arguments), named);
     }
+}
+
+TEST(CommandLineTest, AMissingResourceIsNamedButAMissingSoundIsNoFault) {
+    namespace fs = std::filesystem;
+    const TempDir copy;
+    fs::copy(programFolder() + "moonharbor", copy.path());
+    expectOneLine(runClient("", copy.path()), "missing resource");
+
+    fs::copy(programFolder() + "res", copy.path() + "res", fs::copy_options::recursive);
+    fs::remove_all(copy.path() + "res/sound");
+    expectOneLine(runClient("", copy.path()), "cannot open a display");
+
+    fs::remove(copy.path() + "res/room/Room-0.png");
+    expectOneLine(runClient("", copy.path()), "res/room/Room-0.png");
+}
+
+TEST(CommandLineTest, AMissingFontNamesItsPackage) {
+    const TempDir fonts;
+    const Outcome outcome = runClient("", programFolder(),
+                                      fmt::format("SDL_VIDEODRIVER=offscreen FONTCONFIG_FILE='{}'",
+                                                  fonts.write("none.conf", "<fontconfig/>")));
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.output, HasSubstr("fonts-noto-cjk"));
 }
 
 }  // namespace

@@ -225,6 +225,20 @@ TEST_F(LoginTest, AClosedServerCoversTheScreenWithItsNotice) {
     EXPECT_EQ(peer.connections(), 1) << "neither the stored login nor the button gets through";
 }
 
+TEST_F(LoginTest, TheNoticesButtonsWorkOnceShown) {
+    std::string opened;
+    clientSetup.system.openURL = [&](const std::string& url) { opened = url; };
+    describeServer(R"("isOpen": 0)");
+    startToLogin();
+    for (const char* button : {"ok", "close"}) {
+        find("commonPop").child(button).setVisible(true);
+        tap(button);
+    }
+    EXPECT_THAT(toasts(), ::testing::ElementsAre("请继续关注"));
+    EXPECT_EQ(opened, clientSetup.settings.homePage);
+    EXPECT_FALSE(shown("LoginTip"));
+}
+
 TEST_F(LoginTest, TheAgreementScrollsAndCloses) {
     startToLogin();
     auto& viewer = scene().addChild(make<ReadMeUI>());

@@ -91,7 +91,7 @@ TEST(SensitiveFilterTest, MasksWhatOneWalkWithoutBacktrackingFinds) {
 }
 
 TEST(UtilTest, DigestsAreLowerCaseMd5) {
-    EXPECT_EQ(TZ::Util::_MD5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(TZ::Util::MD5("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(SessionTest, StoredValuesBelongToTheAccountAndOutlastARestart) {
     master().setDBStrVal("chat", "draft", "你好");
     master().setDBIntVal("chat", "count", 3);
     logIn();
-    EXPECT_EQ(engine::KeyValueStore::getInstance().getString(TZ::Util::_MD5("me_chat_draft")), "你好");
+    EXPECT_EQ(engine::KeyValueStore::getInstance().getString(TZ::Util::MD5("me_chat_draft")), "你好");
     EXPECT_EQ(master().getDBIntVal("chat", "count"), 3);
 
     master().setAccount("other");

@@ -154,7 +154,7 @@ TEST_F(StartUpTest, AnErrorIsReportedWithItsSignatureAndShownInADebugBuild) {
         fmt::format("[{}][loadtest][12:00:00]C++ ERROR: 100%s {{}} wrong\nstack", Device::getFullVersion());
     EXPECT_THAT(web.requests,
                 ElementsAre(fmt::format("/report.php?c={}&t={}&s={}", Common::urlEncode(content), time,
-                                        TZ::Util::_MD5(fmt::format("{}0badcafe", time)))));
+                                        TZ::Util::MD5(fmt::format("{}0badcafe", time)))));
 }
 
 TEST_F(StartUpTest, TheDefaultVariantOnlyLogsAnError) {

@@ -30,7 +30,7 @@ protected:
     void publish(int version, const Contents& files) {
         std::vector<std::string> entries;
         for (const auto& [key, bytes] : files) {
-            entries.push_back(fmt::format(R"("{}": ["{}", "{}"])", key, TZ::Util::_MD5(bytes), bytes.size()));
+            entries.push_back(fmt::format(R"("{}": ["{}", "{}"])", key, TZ::Util::MD5(bytes), bytes.size()));
             web.pages[key.find('/') == std::string::npos ? fmt::format("/{}/{}", version, key) : "/" + key] =
                 {bytes};
         }

@@ -6,12 +6,20 @@
 
 namespace moonharbor {
 
-const StateSkin* Skin::findState(State state) const {
+const StateSkin* Skin::getStateSkin(State state) const {
     for (const auto& record : states) {
         if (record.state == state) return &record;
     }
-    const auto position = static_cast<std::size_t>(state);
-    return position < states.size() ? &states[position] : nullptr;
+    return nullptr;
+}
+
+const StateSkin* Skin::getStateSkinByIndex(int index) const {
+    return index >= 1 && index <= std::ssize(states) ? &states[index - 1] : nullptr;
+}
+
+const StateSkin* Skin::findState(State state) const {
+    const auto* named = getStateSkin(state);
+    return named ? named : getStateSkinByIndex(static_cast<int>(state) + 1);
 }
 
 const StateSkin& Skin::initialState() const {

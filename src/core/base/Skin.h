@@ -60,6 +60,10 @@ struct Skin {
     Vec2 position() const { return {x, y}; }
     Size size() const { return {width, height}; }
 
+    /// The first record that names `state`, or null.
+    const StateSkin* getStateSkin(State state) const;
+    /// Counts from 1; null beyond the ends.
+    const StateSkin* getStateSkinByIndex(int index) const;
     /// The record that names `state`, else the one at the state's position, else null.
     const StateSkin* findState(State state) const;
     const StateSkin& initialState() const;

@@ -17,17 +17,9 @@ Control& rootUI() {
     return Stage::getInstance().currentScene().getUI();
 }
 
-void setBackBtn(Control& ui) {
-    const auto& stage = Stage::getInstance();
-    ui.adjustTouchBox(0, stage.uiBottom(), 0, 2 * stage.uiBottom());
-    if (auto* back = ui.getChild("back")) {
-        back->setPosition(10,
-                          back->getPositionY() + 2 * stage.uiBottom() / stage.uiScale() - stage.uiBottom());
-    }
-}
-
-/// Shows or hides one layer under the stacked screens, making it at first need.
+/// Shows or hides one layer under the main scene's stacked screens, making it at first need.
 void showLayer(Weak<Control>& slot, bool shown, const std::function<ControlPtr()>& makeLayer) {
+    if (!Stage::getInstance().isScene("main")) return;
     if (shown && !slot.lock()) {
         if (const auto layer = makeLayer()) slot = &rootUI().addChild(layer);
     }
@@ -47,6 +39,15 @@ std::shared_ptr<LayerColor> UIManager::newGrayLayer(std::string name) {
     const auto& stage = Stage::getInstance();
     return make<LayerColor>(std::move(name), Color{0, 0, 0, 180},
                             Size{stage.width() + 1, stage.height() + 2 * stage.uiBottom()});
+}
+
+void UIManager::setBackBtn(Control& ui) {
+    const auto& stage = Stage::getInstance();
+    ui.adjustTouchBox(0, stage.uiBottom(), 0, 2 * stage.uiBottom());
+    if (auto* back = ui.getChild("back")) {
+        back->setPosition(10,
+                          back->getPositionY() + 2 * stage.uiBottom() / stage.uiScale() - stage.uiBottom());
+    }
 }
 
 Control* UIManager::getUI(std::string_view name) {
@@ -111,17 +112,20 @@ void UIManager::show(const ControlPtr& ui) {
     current_ = ui;
     setBackBtn(*ui);
     const auto effect = effectOf(*ui);
-    showUnderlay(effect);
+    setUIBg(effect.kBg);
+    setUIGray(effect.kGray);
     rootUI().addChild(ui);
     if (effect.kFull) raiseCurrent();
     playOpeningEffect(*ui);
     setChatUI(false);
 }
 
-void UIManager::showUnderlay(UI_EFFECT effect) {
-    if (!Stage::getInstance().isScene("main")) return;
-    showLayer(backdrop_, effect.kBg, [] { return Sprite::create("uiBg", "res/map/bg016.jpg"); });
-    showLayer(grayLayer_, effect.kGray, [] { return newGrayLayer(); });
+void UIManager::setUIBg(bool shown) {
+    showLayer(backdrop_, shown, [] { return Sprite::create("uiBg", "res/map/bg016.jpg"); });
+}
+
+void UIManager::setUIGray(bool shown) {
+    showLayer(grayLayer_, shown, [] { return newGrayLayer(); });
 }
 
 void UIManager::raiseCurrent() {
@@ -147,7 +151,8 @@ void UIManager::returnToPreviousScreen() {
     children_.clear();
     if (!stack_.empty()) stack_.pop_back();
     if (stack_.empty()) {
-        showUnderlay({});
+        setUIBg(false);
+        setUIGray(false);
         setChatUI(true);
         return;
     }

@@ -21,6 +21,8 @@ public:
     /// Plays a sound of "res/sound/ui/" once.
     static void playMusic(std::string_view name);
     static std::shared_ptr<LayerColor> newGrayLayer(std::string name = "gray_layer");
+    /// Widens a screen's hit box to the window's height, and moves its "back" button to the corner.
+    static void setBackBtn(Control& ui);
     /// The child of that name of the current scene's root screen, or null.
     static Control* getUI(std::string_view name);
 
@@ -50,6 +52,9 @@ public:
     void setUIStatus(Status status = {});
 
     void removeCurUIMask(std::string_view name = "gray_layer");
+    /// The backdrop and the grey mask under the stacked screens; only the main scene has them.
+    void setUIBg(bool shown);
+    void setUIGray(bool shown);
     /// Shows and raises, or hides, the main scene's chat panel when it has one.
     static void setChatUI(bool shown);
 
@@ -63,7 +68,6 @@ private:
     void finishClosing(Control& ui);
     void returnToPreviousScreen();
     void returnToPreviousChild();
-    void showUnderlay(UI_EFFECT effect);
     void raiseCurrent();
 
     std::vector<Record> stack_;

@@ -48,7 +48,7 @@ void FocusList::setSelectedItem(int index, bool isJump) {
     auto* focused = getItemByNum(index);
     if (!focused) return;
 
-    const Vec2 centered{getContentSize().width / 2 - focused->getPositionX(), getItemsPos().y};
+    const Vec2 centered{getContentSize().width / 2 - focused->getPositionX(), getItemsPosY()};
     moveNode()->stopAllActions();
     if (isJump) {
         moveNode()->setPosition(centered);
@@ -60,7 +60,7 @@ void FocusList::setSelectedItem(int index, bool isJump) {
 }
 
 bool FocusList::isRowInWindow() const {
-    const float x = getItemsPos().x;
+    const float x = getItemsPosX();
     return x > kLeastInWindow - moveNode()->getContentSize().width &&
            x < getContentSize().width - kLeastInWindow;
 }

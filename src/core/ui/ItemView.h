@@ -18,6 +18,7 @@ public:
 
     /// Adds `item`, or one built from the template, at `num` or the end. Answers its number.
     int addItem(ControlPtr item = nullptr, std::optional<int> num = {});
+    int addItemByNum(ControlPtr item, int num) { return addItem(std::move(item), num); }
     /// Removes item `num` or the last, and scrolls back to the start.
     void removeItem(std::optional<int> num = {});
     void removeAllItem();
@@ -45,6 +46,8 @@ public:
     void setBgVisiable(bool visible) { setBackgroundVisible(visible); }
 
     Vec2 getItemsPos() const { return moveNode()->getPosition(); }
+    float getItemsPosX() const { return getItemsPos().x; }
+    float getItemsPosY() const { return getItemsPos().y; }
     virtual void setItemsPos(Vec2 position) { moveNode()->setPosition(position); }
 
     /// Lays the items out and, unless `raw`, scrolls back to the start.

@@ -104,8 +104,8 @@ void Label::disableStroke() {
 }
 
 void Label::setState(State state) {
-    const auto* record = skin_->findState(state);
-    if (state == state_ || !record || record->state != state) return;
+    const auto* record = skin_->getStateSkin(state);
+    if (state == state_ || !record) return;
     state_ = state;
     setString(record->text);
     setFontSize(record->size);

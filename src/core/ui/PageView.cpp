@@ -74,14 +74,18 @@ void PageView::setSpeedMulti(float factor) {
 void PageView::placeUnits() {
     for (int num = 1; num <= unitNum(); ++num) {
         unit(num).name = "unit" + std::to_string(num);
-        unit(num).setPosition(Vec2{} - placeOf(num));
+        setUnitPos(unit(num), num);
     }
+}
+
+void PageView::setUnitPos(Control& page, int num) {
+    const Vec2 place = placeOf(num);
+    page.setPosition(Vec2{} - place);
+    if (num != unitNum()) return;
 
     // Vertical pages hang below the origin, so the hit box has to reach down there.
-    const Size page = getSkin()->size();
-    const Vec2 last = placeOf(std::max(unitNum(), 1));
-    moveNode()->setContentSize({page.width - last.x, page.height + last.y});
-    moveNode()->adjustTouchBox(0, last.y, 0, 0);
+    moveNode()->setContentSize({getSkin()->width - place.x, getSkin()->height + place.y});
+    moveNode()->adjustTouchBox(0, place.y, 0, 0);
 }
 
 Vec2 PageView::placeOf(int num) const {

@@ -30,6 +30,9 @@ public:
     /// Adds or removes pages at the end, then jumps to the first.
     void setUnitNum(int num, const SkinPtr& skin = nullptr);
 
+    /// Puts `page` where page `num` belongs; the last page also sizes the content.
+    void setUnitPos(Control& page, int num);
+
     /// An index outside the pages does nothing.
     void selectUnit(int index, double seconds = 0.2);
     void nextPage() { selectUnit(currentUnit_ + 1); }
@@ -40,6 +43,8 @@ public:
     static void setSpeedMulti(float factor);
 
     Vec2 getUnitsPos() const { return moveNode()->getPosition(); }
+    float getUnitsPosX() const { return getUnitsPos().x; }
+    float getUnitsPosY() const { return getUnitsPos().y; }
     void setUnitsPos(Vec2 position) { moveNode()->setPosition(position); }
     /// Runs the action on the first page.
     void beginAction(engine::ActionPtr action) { unit(1).runAction(std::move(action)); }

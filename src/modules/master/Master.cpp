@@ -82,7 +82,7 @@ void Master::enterScene() {
 }
 
 std::string Master::accountKey(std::string_view modName, std::string_view key) const {
-    return TZ::Util::_MD5(fmt::format("{}_{}_{}", player_.account, modName, key));
+    return TZ::Util::MD5(fmt::format("{}_{}_{}", player_.account, modName, key));
 }
 
 std::string Master::getDBStrVal(std::string_view modName, std::string_view key) const {

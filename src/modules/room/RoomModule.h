@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "modules/room/GameData.h"
 #include "modules/room/GameManager.h"
@@ -13,7 +14,7 @@ namespace moonharbor {
 class RoomModule {
 public:
     /// `account` gives the id of the logged-in player at the time of asking.
-    explicit RoomModule(std::function<std::string()> account);
+    explicit RoomModule(std::function<std::string()> account) : roster_(std::move(account)) {}
 
 private:
     GameManager bus_;

@@ -131,6 +131,24 @@ TEST_F(ListTest, ARowPagesWithinItsEndsAndCentresAnItem) {
     EXPECT_NEAR(centerOf(*list.getItemByNum(5)).x, 500, 0.01);
 }
 
+TEST_F(ListTest, AnInsertedItemTakesItsPlaceAndEveryItemStaysTouchable) {
+    auto& list = build(1000, 100);
+    list.setItemNum(3);
+    Control* const second = list.getItemByNum(2);
+    EXPECT_EQ(list.addItemByNum(nullptr, 2), 2);
+    list.removeItem(1);
+    list.addItem();
+    EXPECT_EQ(list.getItemByNum(2), second);
+    EXPECT_EQ(list.getItemsPosY(), 1000 - 10 - 4 * 105);
+
+    std::vector<int> tapped;
+    for (int num = 1; num <= 4; ++num) {
+        list.getItemByNum(num)->addEventListener(Event::Released, [&, num] { tapped.push_back(num); });
+        tap({500, 1045.f - 105.f * static_cast<float>(num)});
+    }
+    EXPECT_THAT(tapped, ElementsAre(1, 2, 3, 4));
+}
+
 struct PageViewTest : DragViewTest<PageView> {
     PageViewTest() {
         view.setUnitNum(5);
@@ -186,6 +204,23 @@ TEST_F(PageViewTest, NeverRestsBetweenPages) {
     step(0.5);
     EXPECT_THAT(flips, ElementsAre(2, 1, 2));
     EXPECT_EQ(view.getUnitsPos().x, -1000);
+}
+
+TEST_F(PageViewTest, VerticalPagesFlipUpwardAndTakeTouches) {
+    auto& pages = open<PageView>(skin(R"({"name": "column", "width": 1000, "height": 1000, "children": [
+        {"name": "item", "width": 1000, "height": 1000, "children": []}]})"));
+    pages.setUnitNum(3);
+    pages.setDirection(PageView::UI_PageView_VERTICAL);
+    step(0.3);
+    int taps = 0;
+    pages.unit(2).addEventListener(Event::Released, [&] { ++taps; });
+
+    drag({500, 300}, {0, 200});
+    step(0.5);
+    EXPECT_EQ(pages.currentUnit(), 2);
+    EXPECT_EQ(pages.getUnitsPosY(), 1000);
+    tap({500, 500});
+    EXPECT_EQ(taps, 1);
 }
 
 using FocusListTest = DragViewTest<FocusList>;

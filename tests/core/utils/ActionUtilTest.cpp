@@ -1,6 +1,7 @@
 #include "core/base/LayerColor.h"
 #include "core/utils/ActionEffects.h"
 #include "core/utils/ActionFlights.h"
+#include "engine/scene/SpriteNode.h"
 #include "support/ui/UiTest.h"
 
 namespace moonharbor::test {
@@ -10,6 +11,14 @@ struct ActionUtilTest : UiTest {
     LayerColor& box = open<LayerColor>("box", Color{}, Size{100, 100});
     int calls = 0;
     EndCall count = [this] { ++calls; };
+
+    std::vector<engine::NodePtr> addCoins(int number) {
+        std::vector<engine::NodePtr> coins;
+        while (std::ssize(coins) < number) {
+            box.node().addChild(coins.emplace_back(std::make_shared<engine::Node>()));
+        }
+        return coins;
+    }
 };
 
 TEST_F(ActionUtilTest, ChainsEndWhereAndWhenTheyShould) {
@@ -65,6 +74,43 @@ TEST_F(ActionUtilTest, ABurstLeavesNothingBehind) {
     step(1);
     EXPECT_EQ(lasts, 5);
     EXPECT_TRUE(box.node().getChildren().empty());
+}
+
+TEST_F(ActionUtilTest, FlocksArriveWhereTheyWereSentAndAreRemoved) {
+    int lasts = 0;
+    const auto spread = addCoins(4);
+    a_copy_move(spread, 40, 0, 0.1, 0.5, {300, 200}, count, [&] { ++lasts; });
+    const auto gathered = addCoins(2);
+    a_four_move(gathered, 0.1, 0.3, {300, 200}, count, [&] { ++lasts; });
+    step(1.2);
+    EXPECT_EQ(calls, 6);
+    EXPECT_EQ(lasts, 3);
+    EXPECT_TRUE(box.node().getChildren().empty());
+    for (const auto& coin : {spread[0], spread[1], spread[2], spread[3], gathered[0], gathered[1]}) {
+        EXPECT_NEAR(coin->getPosition().x, 300, 0.01);
+        EXPECT_NEAR(coin->getPosition().y, 200, 0.01);
+    }
+}
+
+TEST_F(ActionUtilTest, AGridPlaysOnceAndNodesPopInOneByOne) {
+    const auto sprite = std::make_shared<engine::SpriteNode>();
+    box.node().addChild(sprite);
+    a_play(*sprite, {.res = "res/common/flower.png", .time = 0.1, .frame = {4, 4}, .across = 2, .row = 3},
+           false, 0, 0, count);
+    step(0.5);
+    EXPECT_EQ(sprite->getContentSize(), (Size{4, 4}));
+    EXPECT_EQ(calls, 0);
+    step(0.2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(box.node().getChildren().empty());
+
+    const auto coins = addCoins(2);
+    a_scale_seq(coins, 2, 0.2, count);
+    step(0.48);
+    EXPECT_FLOAT_EQ(coins[0]->getScale().x, 2);
+    EXPECT_FLOAT_EQ(coins[1]->getScale().x, 1);
+    step(0.35);
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(ActionUtilTest, CountersPulsesAndTurnsComeToRest) {
