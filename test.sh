@@ -11,7 +11,7 @@ configure=()
 if [[ ${1:-} == --sanitize ]]; then
     shift
     dir=build/sanitize
-    configure=(-DCMAKE_BUILD_TYPE=Debug -DMOONHARBOR_SANITIZE=ON -DMOONHARBOR_WERROR=ON)
+    configure=("${sanitize_options[@]}")
 fi
 
 install_packages

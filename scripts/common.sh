@@ -1,4 +1,6 @@
-# Shared by ./run.sh, ./test.sh and .ci/run, which source it from the project's top folder.
+# Shared by ./run.sh, ./test.sh and scripts/faults.sh, which source it from the project's top folder.
+
+sanitize_options=(-DCMAKE_BUILD_TYPE=Debug -DMOONHARBOR_SANITIZE=ON -DMOONHARBOR_WERROR=ON)
 
 install_packages() {
     local missing=() package as_root=()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include <fmt/core.h>
 
@@ -102,7 +103,16 @@ void Matchmaker::leaveQueue(const PlayerId& player) {
 
 void Matchmaker::leaveRoom(const PlayerId& player) {
     if (Room* room = roomOf(player)) room->leave(player);
-    accounts_.setInRoom(player, false);
+    noteInRoom(player, false);
+}
+
+/// The note only matters after a restart, so a full disk must not keep anyone from playing.
+void Matchmaker::noteInRoom(const PlayerId& player, bool inRoom) {
+    try {
+        accounts_.setInRoom(player, inRoom);
+    } catch (const std::runtime_error& error) {
+        options_.log(error.what());
+    }
 }
 
 void Matchmaker::fillQueue(RoomModel model, Queue& queue) {
@@ -138,7 +148,7 @@ void Matchmaker::openRoom(RoomModel model, const std::vector<Entrant>& stayers) 
     for (auto& waiting = queues_[model].people; !waiting.empty() && hasFreeSeat();
          waiting.erase(waiting.begin())) {
         entrants.push_back(personOf(waiting.front()));
-        accounts_.setInRoom(waiting.front(), true);
+        noteInRoom(waiting.front(), true);
     }
     const std::size_t people = entrants.size();
     for (const Entrant& stayer : stayers) {

@@ -41,6 +41,7 @@ private:
 
     void leaveQueue(const PlayerId& player);
     void leaveRoom(const PlayerId& player);
+    void noteInRoom(const PlayerId& player, bool inRoom);
     void fillQueue(RoomModel model, Queue& queue);
     void reportProgress(RoomModel model);
 

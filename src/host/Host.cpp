@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include "engine/base/Log.h"
 #include "host/ThrowTrace.h"
 #include "platform/PlatformConfig.h"
 #include "platform/PlatformName.h"
@@ -52,9 +53,8 @@ std::string findResourceRoot() {
 std::string prepareDataDir(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
-    if (error || access(path.c_str(), W_OK) != 0) {
-        throw std::runtime_error(fmt::format("cannot write to the data directory {}", path));
-    }
+    if (error) throw std::runtime_error(fmt::format("cannot make the data directory {}", path));
+    if (access(path.c_str(), W_OK) != 0) trace("cannot write to {}, so nothing will be kept", path);
     return path;
 }
 

@@ -6,9 +6,18 @@ namespace moonharbor::TZ {
 
 using engine::HttpRequest;
 
+namespace {
+
+/// The caller sets no time-out, and counts on the one that a phone's own HTTP stack has.
+constexpr double kSystemTimeout = 60;
+
+}  // namespace
+
 void TZApple::sendHttp(std::string_view method, const std::string& address) {
     engine::Http::getInstance().send(
-        {.url = address, .method = method == "POST" ? HttpRequest::Method::Post : HttpRequest::Method::Get},
+        {.url = address,
+         .method = method == "POST" ? HttpRequest::Method::Post : HttpRequest::Method::Get,
+         .timeout = kSystemTimeout},
         [](const engine::HttpResponse& response) {
             getInst().answerer_.answer({.status = response.status, .response = response.body});
         });

@@ -23,6 +23,12 @@ constexpr int kAttemptsPerRun = 6;
 constexpr int kMaxRunsOnDisconnect = 3;
 constexpr int kConnectTypeRelogin = 1;
 
+/// The server's queue has forgotten a player who dropped out.
+void closeMatchingScreen() {
+    Stage& stage = Stage::getInstance();
+    if (stage.isScene("main")) stage.currentScene().removeChildByName("Match");
+}
+
 }  // namespace
 
 MasterConnection::~MasterConnection() {
@@ -138,7 +144,7 @@ void MasterConnection::onDisconnect(int reason) {
     connected_ = false;
     if (reason == Network::DISCONNECT_REASON_SERVER_CLOSE) {
         serverClosed_ = true;
-        login();
+        if (login()) closeMatchingScreen();
     } else if (tryReLoginCounter_ < kMaxRunsOnDisconnect) {
         tryReLogin(Cause::LostConnection);
     }
@@ -164,10 +170,7 @@ void MasterConnection::attemptReconnect(Cause cause) {
     }
     stopTimer();
     doLogin(true);
-
-    // The server's queue has forgotten a player who dropped out.
-    Stage& stage = Stage::getInstance();
-    if (stage.isScene("main")) stage.currentScene().removeChildByName("Match");
+    closeMatchingScreen();
 }
 
 void MasterConnection::stopTimer() {

@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include "EditorHands.h"
 #include "config/FaceLayers.h"
 #include "devserver/store/Accounts.h"
 #include "modules/face/FaceCatalogue.h"
@@ -12,6 +11,7 @@
 #include "modules/master/Master.h"
 #include "modules/master/MasterConnection.h"
 #include "support/client/PlayTest.h"
+#include "support/face/EditorHands.h"
 
 namespace moonharbor::test {
 namespace {

@@ -1,6 +1,5 @@
 #include <filesystem>
 
-#include "EditorHands.h"
 #include "config/FaceLooks.h"
 #include "core/ui/RadioButton.h"
 #include "core/ui/ScrollView.h"
@@ -11,6 +10,7 @@
 #include "modules/recharge/Protocol.h"
 #include "scene/FaceScene.h"
 #include "support/client/ClientTest.h"
+#include "support/face/EditorHands.h"
 
 namespace moonharbor::test {
 namespace {

@@ -7,11 +7,6 @@
 
 #include "engine/render/GlContext.h"
 
-// The graphics driver and fontconfig keep caches for the life of the process.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL\nleak:libgallium\nleak:libLLVM\nleak:libfontconfig\nleak:libdbus\n";
-}
-
 namespace moonharbor::test {
 namespace {
 

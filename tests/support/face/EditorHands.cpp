@@ -1,4 +1,4 @@
-#include "EditorHands.h"
+#include "support/face/EditorHands.h"
 
 #include <algorithm>
 

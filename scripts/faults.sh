@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The long run of the fault campaigns, under AddressSanitizer and UBSan; see docs/robustness.md.
+#   scripts/faults.sh [CAMPAIGN...]     default: all of them
+# JOBS is the number of cores to use, FUZZ_SECONDS the time that each fuzz target gets on one core.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/common.sh
+
+jobs=${JOBS:-$(nproc)}
+fuzz_seconds=${FUZZ_SECONDS:-600}
+logs=$PWD/build/faults
+(($#)) || set -- play network killed packets descriptor codec
+
+# run_seed CAMPAIGN FILTER SEED keeps the log, and says how to replay it, when the seed fails.
+run_seed() {
+    local log=$logs/$1-$3.log
+    if MOONHARBOR_SEED=$3 timeout 1800 build/sanitize/faults-tests --gtest_filter="$2" >"$log" 2>&1; then
+        mv "$log" "${log%.log}.passed"
+    else
+        echo "FAILED ($log): MOONHARBOR_SEED=$3 build/sanitize/faults-tests --gtest_filter='$2'"
+    fi
+}
+
+# campaign NAME FILTER SEEDS [SECONDS] runs seeds from 1 up, until either limit is reached.
+campaign() {
+    local name=$1 filter=$2 last=$3 deadline=$((${4:+SECONDS + $4 / jobs} + 0)) worker seed
+    rm -f "$logs/$name"-*
+    for ((worker = 1; worker <= jobs; ++worker)); do
+        for ((seed = worker; seed <= last && (deadline == 0 || SECONDS < deadline); seed += jobs)); do
+            run_seed "$name" "$filter" "$seed"
+        done &
+    done
+    wait
+    echo "$name: $(count "$name-*.passed") seeds passed, $(count "$name-*.log") failed"
+}
+
+count() {
+    find "$logs" -name "$1" | wc -l
+}
+
+fuzz_codec() {
+    local configure=(-DCMAKE_CXX_COMPILER=clang++ -DMOONHARBOR_FUZZ=ON) target log
+    build build/fuzzing {frame,message,voice}-fuzzer
+    for target in {frame,message,voice}-fuzzer; do
+        log=$logs/codec-$target.log
+        build/fuzzing/$target -seed=1 -max_total_time="$fuzz_seconds" -malloc_limit_mb=128 \
+            -artifact_prefix="$logs/" >"$log" 2>&1 && echo "$target: $(tail -1 "$log")" &&
+            mv "$log" "${log%.log}.passed" &
+        ((jobs >= 3)) || wait
+    done
+    wait
+}
+
+configure=("${sanitize_options[@]}")
+install_packages
+build build/sanitize faults-tests
+mkdir -p "$logs"
+
+for name; do
+    case $name in
+        play) campaign play 'RandomPlay*' 50 ;;  # four games each
+        network) campaign network 'BadNetwork*' 6 ;;
+        killed) campaign killed 'Killed*:DataDirectory*:Secrets*' 8 ;;
+        packets) campaign packets 'HostileServer*' 100000 "$fuzz_seconds" ;;
+        descriptor) campaign descriptor 'HostileDescriptor*' 100000 "$fuzz_seconds" ;;
+        codec) fuzz_codec ;;
+        *) echo "no such campaign: $name" >&2 && exit 2 ;;
+    esac
+    failures=$((${failures:-0} + $(count "$name-*.log")))
+done
+((failures == 0))
