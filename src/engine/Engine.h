@@ -39,11 +39,11 @@ private:
     Random random_;
     WallClock wallClock_;
     Scheduler scheduler_;
+    Font font_;  // before the audio device, whose driver may bury the news of a missing font
     Audio audio_;
     TextureCache textures_;
     SpriteFrameCache spriteFrames_;
     ArmatureCache armatures_;
-    Font font_;
     GlyphAtlas glyphs_;
     Director director_;
     KeyValueStore store_{files_.getWritablePath()};

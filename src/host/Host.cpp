@@ -59,13 +59,17 @@ std::string prepareDataDir(const std::string& path) {
 }
 
 ClientSetup makeSetup(const Options& options) {
+    // What may throw comes first: GCC 12 destroys a nested aggregate twice if a later initialiser throws.
+    const BuildVariant& variant = PlatformConfig::get(getPlatformName());
+    const std::string resourceRoot = findResourceRoot();
+    const std::string dataDir = prepareDataDir(options.dataDir);
     return {
-        .engine = {.resourceRoot = findResourceRoot(),
-                   .writablePath = prepareDataDir(options.dataDir),
+        .engine = {.resourceRoot = resourceRoot,
+                   .writablePath = dataDir,
                    .seed = options.seed.value_or(static_cast<std::uint64_t>(systemTime())),
                    .wallClock = options.clock ? clockStartingAt(*options.clock) : systemTime,
                    .audioOutput = engine::AudioOutput::Device},
-        .variant = std::string(PlatformConfig::get(getPlatformName()).name),
+        .variant = std::string(variant.name),
         .settings = options.settings,
         .device = options.device,
         .system = {.openURL = [](const std::string& url) { SDL_OpenURL(url.c_str()); },
