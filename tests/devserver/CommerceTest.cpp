@@ -88,6 +88,22 @@ TEST_F(ServerCommerceTest, OnlyThePartsOfABoughtPresetComeFree) {
     EXPECT_THAT(server->accounts().items(player.id()), testing::UnorderedElementsAreArray(expected));
 }
 
+TEST_F(ServerCommerceTest, ASaveAndTheOrdersAreAnsweredWithNothingToSpare) {
+    EXPECT_EQ(player.ask<GCFaceGetColorInfo>(CGFaceGetColorInfo{}).list.size(), 73u);
+    const auto answersTo = [this](const auto& request) {
+        player.clear();
+        player.send(request);
+        return player.numbers();
+    };
+    EXPECT_THAT(answersTo(CGFaceSaveInfo{}), ElementsAre(GC_FACE_SAVE_INFO));
+    EXPECT_THAT(answersTo(CGRechargePayDiItem{1, 0}),
+                ElementsAre(GC_RECHARGE_PAY_DI_ITEM, GC_RECHARGE_PAY_DI_RESULT));
+    EXPECT_THAT(answersTo(CGRechargePayDiItem{1, 10}),
+                ElementsAre(GC_RECHARGE_PAY_DI_ITEM, GC_RECHARGE_GET_IAP_INFO));
+    EXPECT_THAT(answersTo(CGRechargePaySiNeedDi{12, 1, 1, 1}),
+                ElementsAre(GC_RECHARGE_PAY_SI_NEED_DI, GC_RECHARGE_GET_WEIXIN_PAY_INFO));
+}
+
 TEST_F(ServerCommerceTest, AnOrderIsCreditedOnceAndOnlyWithItsSecret) {
     setMoney({});
     EXPECT_EQ(player.ask<GCRechargePayDiItem>(CGRechargePayDiItem{1, 1}).ret, 1);

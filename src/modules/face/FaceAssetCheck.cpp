@@ -5,6 +5,7 @@
 #include "config/FaceCharacterConfig.h"
 #include "config/FaceConfig.h"
 #include "config/FaceItemConfig.h"
+#include "config/FacePalette.h"
 #include "engine/render/TextureCache.h"
 
 namespace moonharbor {
@@ -40,6 +41,20 @@ std::vector<std::string> findWardrobeFaults() {
         }
     }
     return faults;
+}
+
+std::vector<std::string> describeDye(int id) {
+    std::vector<std::string> lines;
+    for (const auto& [colourId, category, order, rgb] : builtInPalette()) {
+        if (colourId != id) continue;
+        lines.push_back(
+            fmt::format("{}: category {}, colour {} {} {}", id, category, rgb.red, rgb.green, rgb.blue));
+    }
+    if (const FaceItem* row = FaceConfig::findById(id)) {
+        lines.push_back(fmt::format("{}: {}, coin {}, price {}", id, row->pic,
+                                    static_cast<int>(row->coinType), row->price));
+    }
+    return lines;
 }
 
 }  // namespace moonharbor

@@ -1,4 +1,4 @@
-// A developer's check of the wardrobe tables against the picture files.
+// A developer's checks of the wardrobe tables and the picture files.
 #pragma once
 
 #include <string>
@@ -9,5 +9,8 @@ namespace moonharbor {
 /// One line for each catalogue picture, thumbnail, hair shadow or preset picture that cannot be loaded, and
 /// for each picture without a row in the part attributes.
 std::vector<std::string> findWardrobeFaults();
+
+/// A line for the dye's row in the built-in palette and one for its row in the catalogue, where it has them.
+std::vector<std::string> describeDye(int id);
 
 }  // namespace moonharbor

@@ -19,7 +19,7 @@ class ShopHost : public BalanceScreen {
 public:
     virtual void showRecharge(Currency page) = 0;
 
-    /// Tries the pending purchase again; runs when the shop closes over the child named "buyPop".
+    /// Tries the pending purchase again, if there is one; runs when the shop closes.
     virtual void goBuy() = 0;
 
 protected:

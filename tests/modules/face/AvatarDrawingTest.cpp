@@ -68,6 +68,8 @@ TEST_F(AvatarDrawingTest, TheWardrobeIsComplete) {
     for (const PaletteColor& colour : builtInPalette()) {
         EXPECT_NE(dyeRowOf(colour), nullptr) << colour.id;
     }
+    EXPECT_THAT(describeDye(1023013), ::testing::ElementsAre("1023013: category 5, colour 255 136 181",
+                                                             "1023013: Discolour_13, coin 1, price 200"));
 }
 
 TEST_F(AvatarDrawingTest, NewPlayersWearNothingThatHasAPrice) {

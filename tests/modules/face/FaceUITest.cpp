@@ -8,7 +8,9 @@
 #include "modules/face/ui/FaceItemUI.h"
 #include "modules/master/Master.h"
 #include "modules/recharge/Protocol.h"
+#include "native/TZWeixin.h"
 #include "scene/FaceScene.h"
+#include "scene/MainScene.h"
 #include "support/client/ClientTest.h"
 #include "support/face/EditorHands.h"
 
@@ -129,6 +131,34 @@ TEST_F(FaceUITest, CellsTicksToolsAndTheBadgeFollowEachTap) {
     EXPECT_EQ(textOf("buyText"), "保存形象");
 }
 
+TEST_F(FaceUITest, ACellAndASwatchTakeATapInEachCorner) {
+    enterEditor();
+    const auto expectCornersToTick = [this](const std::string& cell, std::string_view other) {
+        for (const Vec2 corner : {Vec2{-119, -142}, Vec2{119, -142}, Vec2{-119, 142}, Vec2{119, 142}}) {
+            tap(other);
+            tap(centerOf(find(cell)) + corner);
+            EXPECT_TRUE(isTicked(cell)) << cell << " at " << corner.x << ", " << corner.y;
+        }
+    };
+    tap("changeColor");
+    expectCornersToTick("color1023002", "color1023001");
+    tap(Vec2{540, 1500});
+
+    hands.openCategory(Hat);
+    expectCornersToTick("Hat", "Hat_3");
+}
+
+TEST_F(FaceUITest, EachPlusOpensItsPageOfTheShopOverTheEditor) {
+    enterEditor();
+    for (const auto& [plus, page] : {std::pair("addRmb", "recharge.cb1"), {"addMoney", "recharge.cb2"}}) {
+        tap(plus);
+        EXPECT_TRUE(isSelected(page));
+        tap("recharge.back");
+    }
+    EXPECT_FALSE(shown("recharge"));
+    EXPECT_FALSE(peer.take<CGFaceSaveBuy>());
+}
+
 TEST_F(FaceUITest, ADragMovesThePartByItsDistanceFromTouchDown) {
     enterEditor();
     hands.openCategory(Mouth);
@@ -231,6 +261,14 @@ TEST_F(FaceUITest, LeavingAsksFirstAndDropsWhatIsNotSaved) {
     EXPECT_TRUE(stage().isScene("main") && shown("faceClip"));
     EXPECT_EQ(ownLook()[Hat].n, "Hat_1");
     EXPECT_TRUE(Face::getInstance().cart.empty());
+}
+
+TEST_F(FaceUITest, WhatWasTriedOnDoesNotOutliveAnEditorThatAnotherSceneReplaces) {
+    enterEditor();
+    hands.wear("Hat_3");
+    stage().replaceScene(make<MainScene>());
+    stepFrame();
+    EXPECT_EQ(ownLook(), serverLook) << "the next visit would save the priced hat for nothing";
 }
 
 TEST_F(FaceUITest, ASaveIsSentAgainUntilItIsConfirmedAndOnlyForItsAccount) {
@@ -361,6 +399,15 @@ TEST_F(FaceUITest, ALateConfirmationCoversOnlyWhatWasSentAndARepeatedOneNothing)
     send(GCFaceSaveBuy{1});
     EXPECT_TRUE(shown("editItem1004003"));
     EXPECT_FALSE(peer.take<CGFaceSaveInfo>());
+}
+
+TEST_F(FaceUITest, WeixinPayParametersStartAPaymentOnAnyScreen) {
+    logIn();
+    web.pages["/sandbox/pay"] = {"{}"};
+    send(GCFaceGetWeixinPayInfo{"order", "http://" + web.hostAndPort(), "0", "secret"});
+    EXPECT_EQ(TZ::TZWeixin::getInst().sandbox().paymentsStarted(), 1);
+    step(0.5);
+    EXPECT_THAT(toasts(), IsEmpty());
 }
 
 TEST_F(FaceUITest, OtherPlayersLooksAreKeptByIdAndReplaced) {

@@ -133,6 +133,8 @@ TEST_F(ShopTest, ALateOrRepeatedConfirmationOnlyAsksForTheBalances) {
     openShop(DevicePlatform::Windows);
     tapPrice(1);
     send(GCRechargePayDiItem{.ret = kOk, .orderId = "A"});
+    Recharge::sendIapResult("success");
+    EXPECT_EQ(await<CGRechargeSendIapResult>().orderId, "A");
     tap("back");
     peer.clear();
     send(GCRechargePayDiResult{kOk, "A"});

@@ -15,7 +15,9 @@ using FaceDefine::Tab;
 
 constexpr float kCategoryInset = 20;
 constexpr float kCategoryPitch = 200;
+constexpr float kButtonTouchMargin = 40;
 constexpr float kDotSpacing = 23;
+constexpr double kBarScrollSeconds = 1;
 constexpr std::size_t kCategoriesAtBarStart = 3;
 
 const Tab& tabOf(FacePart part) {
@@ -36,7 +38,7 @@ FaceCatalogueView::FaceCatalogueView(Control& editor, const FaceCatalogue& catal
       dots_(editor.child("pageNum")) {
     for (const RadioButtonGroup* group : {&tabs_, &categories_}) {
         for (const auto& button : group->getChildren()) {
-            button->adjustTouchBox(40);
+            button->adjustTouchBox(kButtonTouchMargin);
         }
     }
     bar_.setDirection(Direction::Horizontal);
@@ -123,7 +125,7 @@ void FaceCatalogueView::showHItem(std::size_t position) {
     Control& content = *bar_.moveNode();
     const float x = position < kCategoriesAtBarStart ? bar_.maxX : bar_.minX;
     content.stopAllActions();
-    content.runAction(easeExponentialOut(moveTo(1, {x, content.getPositionY()})));
+    content.runAction(easeExponentialOut(moveTo(kBarScrollSeconds, {x, content.getPositionY()})));
 }
 
 void FaceCatalogueView::showPage(int page) {

@@ -16,6 +16,15 @@ FaceCell::FaceCell(std::string_view skinPath, const std::string& sheet) : Contro
     setSelected(false);
 }
 
+void FaceCell::centerIn(Control& slot) {
+    const Size size = slot.getContentSize();
+    setAnchorPoint(0.5f, 0.5f);
+    setPosition(size.width / 2, size.height / 2);
+
+    // No further than the cell's frame: a wider box would swallow taps on the edge of the next cell.
+    slot.adjustTouchBox((getContentSize().width - size.width) / 2);
+}
+
 void FaceCell::showPrice(const FaceItem* row, bool owned) {
     using enum FaceItem::Coin;
     const FaceItem::Coin coin = row && !owned ? row->coinType : General;

@@ -9,12 +9,11 @@ namespace moonharbor {
 
 class FaceCell : public Control {
 public:
-    /// Makes the cell and puts it in the middle of `slot`.
+    /// Makes the cell and puts it in the middle of `slot`, which then takes touches all over the cell.
     template <class Cell, class... Args>
     static Cell& addTo(Control& slot, Args&&... args) {
         auto& cell = slot.addChild(make<Cell>(std::forward<Args>(args)...));
-        cell.setAnchorPoint(0.5f, 0.5f);
-        cell.setPosition(slot.getContentSize().width / 2, slot.getContentSize().height / 2);
+        cell.centerIn(slot);
         return cell;
     }
 
@@ -33,6 +32,8 @@ protected:
     void showInBar(std::string_view childName, bool visible);
 
 private:
+    void centerIn(Control& slot);
+
     Control& itemBar_ = child("itemBar");
     DisplayObject& selectedBg_ = child<DisplayObject>("selectedBg");
 };

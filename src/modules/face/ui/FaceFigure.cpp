@@ -47,13 +47,14 @@ void FaceFigure::show(std::span<const FaceLayer> layers) {
         if (!sprite) continue;
         const bool covers = layer.part == FacePart::Bg && background_ == Background::Covers;
         (covers ? bgNode_ : layersNode_)->addChild(sprite);
-        if (!layer.mirrored && !layer.ofPreset) ownSprites_[layer.part] = sprite;
+        if (!layer.ofPreset) ownSprites_[layer.part].push_back(sprite);
     }
 }
 
-engine::Node* FaceFigure::findSprite(FacePart part) const {
-    const auto sprite = ownSprites_.find(part);
-    return sprite != ownSprites_.end() ? sprite->second.get() : nullptr;
+std::span<const engine::NodePtr> FaceFigure::getSpriteItems(FacePart part) const {
+    const auto sprites = ownSprites_.find(part);
+    if (sprites == ownSprites_.end()) return {};
+    return sprites->second;
 }
 
 }  // namespace moonharbor

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <span>
+#include <vector>
 
 #include "config/FaceLayers.h"
 #include "engine/scene/Node.h"
@@ -24,15 +25,15 @@ public:
     engine::Node& faceNode() const { return *faceNode_; }
     engine::Node& bgNode() const { return *bgNode_; }
 
-    /// The sprite of one of the look's own parts (not its mirror image), or null when it is not drawn.
-    engine::Node* findSprite(FacePart part) const;
+    /// The sprite of one of the look's own parts, then its mirror image; none when the part is not drawn.
+    std::span<const engine::NodePtr> getSpriteItems(FacePart part) const;
 
 private:
     Background background_;
     engine::NodePtr bgNode_ = std::make_shared<engine::Node>();
     engine::NodePtr faceNode_ = std::make_shared<engine::Node>();
     engine::NodePtr layersNode_ = std::make_shared<engine::Node>();
-    std::map<FacePart, engine::NodePtr> ownSprites_;
+    std::map<FacePart, std::vector<engine::NodePtr>> ownSprites_;
 };
 
 }  // namespace moonharbor

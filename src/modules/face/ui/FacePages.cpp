@@ -9,7 +9,6 @@ void fillPage(PageView& view, int page, std::size_t count,
     if (page < 1 || page > view.unitNum()) return;
     const auto slots = view.unit(page).child("editItems").getChildrenByType<Control>();
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        slots[i]->adjustTouchBox(30);
         slots[i]->setVisible(i < count);
         if (i < count && slots[i]->getChildrenCount() == 0) fill(*slots[i], i);
     }

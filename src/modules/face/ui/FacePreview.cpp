@@ -17,6 +17,15 @@ Rect areaOf(Size header) {
     return {0, Stage::getInstance().height() - kTopBarHeight - header.height, header.width, header.height};
 }
 
+void placeAsListed(std::span<const engine::NodePtr> sprites, std::string_view picture,
+                   const nlohmann::json& records) {
+    if (sprites.empty()) return;
+    for (const auto& record : records) {
+        if (record.at("name").get<std::string>() != picture) continue;
+        sprites.front()->setPosition({record.at("x"), record.at("y")});
+    }
+}
+
 }  // namespace
 
 FacePreview::FacePreview(Control& editor, const DisplayObject& header)
@@ -36,17 +45,13 @@ void FacePreview::loadData(FacePart part, std::string_view picture) {
     const auto text = engine::Files::getInstance().read("res/face/face.json");
     if (!text) return;
 
-    const auto place = [&](FacePart placed, std::string_view name) {
-        engine::Node* sprite = figure_.findSprite(placed);
-        if (!sprite) return;
-        for (const auto& record : nlohmann::json::parse(*text)) {
-            if (record.at("name").get<std::string>() == name)
-                sprite->setPosition({record.at("x"), record.at("y")});
-        }
-    };
     try {
-        place(part, picture);
-        if (part == FacePart::FHair) place(FacePart::Shadow, companionPicture(FacePart::Shadow, picture));
+        const auto records = nlohmann::json::parse(*text);
+        placeAsListed(figure_.getSpriteItems(part), picture, records);
+        if (part == FacePart::FHair) {
+            placeAsListed(figure_.getSpriteItems(FacePart::Shadow),
+                          companionPicture(FacePart::Shadow, picture), records);
+        }
     } catch (const nlohmann::json::exception&) {
         // The file is being edited; a later frame will find it whole.
     }

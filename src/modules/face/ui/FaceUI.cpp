@@ -22,6 +22,11 @@ constexpr int kCheckoutZ = 100;
 constexpr int kQuestionZ = 10000;
 constexpr int kShopZ = 99999;
 
+constexpr std::uint8_t kMovePadOpacity = 102;  // 40 %
+constexpr float kColorButtonScale = 1.2f;
+constexpr float kBackTouchMargin = 20;
+constexpr float kAddTouchMargin = 40;
+
 constexpr float kLongestPull = 30;
 constexpr float kPhonePullFactor = 0.06f;
 
@@ -41,16 +46,16 @@ void FaceUI::initUI() {
     auto& movePad = child("move");
     movePad.touchEnabled = false;
     movePad.reorder(kToolZ);
-    movePad.child<DisplayObject>("moveBg").setOpacity(102);
+    movePad.child<DisplayObject>("moveBg").setOpacity(kMovePadOpacity);
     child("changeColor").reorder(kToolZ);
-    child("changeColor").setScale(1.2f);
+    child("changeColor").setScale(kColorButtonScale);
     child("share").setVisible(false);
     child("itemNum").touchEnabled = false;
     header_.touchEnabled = true;
 
-    child("back").adjustTouchBox(20);
-    child("money.addRmb").adjustTouchBox(40);
-    child("money.addMoney").adjustTouchBox(40);
+    child("back").adjustTouchBox(kBackTouchMargin);
+    child("money.addRmb").adjustTouchBox(kAddTouchMargin);
+    child("money.addMoney").adjustTouchBox(kAddTouchMargin);
 
     buildMoneyInfo();
     showOperationArea();
@@ -64,12 +69,8 @@ void FaceUI::initUIEvent() {
     child("changeColor").addEventListener(Event::Released, &FaceUI::onChangeColor, this);
     child("buy").addEventListener(Event::Released, &FaceUI::onSave, this);
     child("back").addEventListener(Event::Released, &FaceUI::onBack, this);
-    child("money.addRmb")
-        .addEventListener(
-            Event::Released, [this] { showRecharge(Currency::Diamonds); }, this);
-    child("money.addMoney")
-        .addEventListener(
-            Event::Released, [this] { showRecharge(Currency::Silver); }, this);
+    child("money.addRmb").addEventListener(Event::Released, &FaceUI::onRecharge, this);
+    child("money.addMoney").addEventListener(Event::Released, &FaceUI::onRechargeBySi, this);
 
     if (!Device::getInstance().isPhone()) {
         openTimer();
@@ -136,9 +137,13 @@ void FaceUI::changeColorX(FacePart part, const PaletteColor& colour) {
 }
 
 void FaceUI::goBack() {
-    face_.myFaceData = face_.oldMyFaceData;
-    face_.cart.clear();
+    dropEdits();
     Stage::getInstance().replaceScene(make<MainScene>());
+}
+
+void FaceUI::clear() {
+    dropEdits();
+    BaseSceneUI::clear();
 }
 
 void FaceUI::openTouches() {
@@ -201,6 +206,11 @@ void FaceUI::doSaveInfo() {
     face_.save();
     setNeedSave(false);
     Common::showMsg("保存成功");
+}
+
+void FaceUI::dropEdits() {
+    face_.myFaceData = face_.oldMyFaceData;
+    face_.cart.clear();
 }
 
 void FaceUI::setNeedSave(bool needed) {

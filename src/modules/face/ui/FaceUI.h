@@ -37,6 +37,9 @@ public:
     /// Claims touches of several fingers and ignores them.
     void openTouches();
 
+    /// A game can also take the player away from the editor; what is not saved is dropped all the same.
+    void clear() override;
+
 private:
     void initUI() override;
     void initUIEvent() override;
@@ -45,11 +48,14 @@ private:
     void onCellTapped(const FaceItemUI& cell);
     void onMove(const TouchRecord& touch);
     void onChangeColor();
+    void onRecharge() { showRecharge(Currency::Diamonds); }
+    void onRechargeBySi() { showRecharge(Currency::Silver); }
     void onSave();
     void onBack();
     void onFrame();
 
     void doSaveInfo();
+    void dropEdits();
     void setNeedSave(bool needed);
     void showChangedLook();
     void showCells();

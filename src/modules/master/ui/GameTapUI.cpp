@@ -44,6 +44,18 @@ bool isMatchingOpen() {
     return minute >= kOpens && minute <= kCloses;
 }
 
+void onHeadIconTouch() {
+    Stage::getInstance().replaceScene(make<FaceScene>());
+}
+
+void onRecharge() {
+    Stage::getInstance().replaceScene(make<RechargeScene>(Currency::Diamonds));
+}
+
+void onRechargeBySi() {
+    Stage::getInstance().replaceScene(make<RechargeScene>(Currency::Silver));
+}
+
 }  // namespace
 
 GameTapUI::GameTapUI()
@@ -74,19 +86,18 @@ void GameTapUI::setupTopBar() {
     showMoney();
 
     headIcon_.touchEnabled = true;
-    headIcon_.addEventListener(Event::Released, [] { Stage::getInstance().replaceScene(make<FaceScene>()); });
+    headIcon_.addEventListener(Event::Released, onHeadIconTouch);
 
     auto& invite = topBar_.child<Button>("myInvite");
     invite.adjustTouchBox(kInviteTouchMargin);
     invite.addEventListener(Event::Released, &GameTapUI::onMyInviteTouch, this);
 
     // Despite their names, "addMoney" lies in the diamond box and "addRmb" in the silver box.
-    for (const auto& [path, page] :
-         {std::pair{"coin.addMoney", Currency::Diamonds}, {"coin.addRmb", Currency::Silver}}) {
+    for (const auto& [path, handler] :
+         {std::pair{"coin.addMoney", &onRecharge}, {"coin.addRmb", &onRechargeBySi}}) {
         auto& add = topBar_.child<Button>(path);
         add.adjustTouchBox(kAddTouchMargin);
-        add.addEventListener(Event::Released,
-                             [page = page] { Stage::getInstance().replaceScene(make<RechargeScene>(page)); });
+        add.addEventListener(Event::Released, handler);
     }
 }
 

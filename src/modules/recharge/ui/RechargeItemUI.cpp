@@ -6,6 +6,11 @@
 #include "modules/recharge/ui/RechargeUI.h"
 
 namespace moonharbor {
+namespace {
+
+constexpr float kPriceIconShift = 10;
+
+}  // namespace
 
 RechargeItemUI::RechargeItemUI(Product data, RechargeUI& top)
     : Control("res/recharge/RechargeItemSkin", {"res/recharge/RechargeItem.plist"}),
@@ -42,7 +47,7 @@ void RechargeSiItemUI::init() {
     removeChildByName("di");
     Control& part = showPart("si", "银币", data_.data.price);
     auto& icon = part.child<Image>("rmbTips");
-    icon.setPositionX(icon.getPositionX() + 10);
+    icon.setPositionX(icon.getPositionX() + kPriceIconShift);
     icon.marginMiddle();
     part.child<Button>("pay").addEventListener(Event::Released, &RechargeSiItemUI::onPay, this);
 }

@@ -133,11 +133,10 @@ void RechargeUI::onBack() {
     // A new lobby shows the balances as they are now.
     if (fromScene_ == Origin::None) return Stage::getInstance().replaceScene(make<MainScene>());
 
-    Control& editor = *getParent();
-    auto& host = dynamic_cast<ShopHost&>(editor);
+    auto& host = dynamic_cast<ShopHost&>(*getParent());
     removeFromParent();
     host.buildMoneyInfo();
-    if (editor.getChild("buyPop")) host.goBuy();
+    host.goBuy();
 }
 
 }  // namespace moonharbor

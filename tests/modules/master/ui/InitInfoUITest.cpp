@@ -92,6 +92,19 @@ TEST_F(InitInfoUITest, SendsOnlyAWholeInvitationCodeThatFits) {
     }
 }
 
+TEST_F(InitInfoUITest, TheFormAndTheCreditLineStayApartAndInViewInEveryWindowShape) {
+    const auto& credit = setUpScreen().child<Label>("tips01");
+    for (const auto& [name, width] : {std::pair("InitInfoNarrow", 443.f), {"InitInfoWide", 720.f}}) {
+        engine::Director::getInstance().setFrameSize({width, 960});
+        saveScreen(name);
+        EXPECT_GT(centerOf(credit).y, 0) << name;
+        EXPECT_LT(centerOf(find("title")).y, 1920) << name;
+        EXPECT_LT(credit.getPositionY() + credit.getContentSize().height,
+                  find("btnShareLine").getPositionY());
+        EXPECT_TRUE(confirm()) << name;
+    }
+}
+
 TEST_F(InitInfoUITest, SwapsTheFiguresAndEndsAtRestHoweverOftenItIsTapped) {
     const Vec2 place = find<Image>("girlBig").getPosition();
     tap("btnBoyIcon");
@@ -111,6 +124,11 @@ TEST_F(InitInfoUITest, SwapsTheFiguresAndEndsAtRestHoweverOftenItIsTapped) {
     EXPECT_EQ(find<Image>("girlSmall").getScale(), 1);
     EXPECT_TRUE(shown("girlSign"));
     EXPECT_EQ(confirm().value().sex, MasterDefine::SEX_FEMALE);
+
+    setUpScreen().setSex(MasterDefine::SEX_MALE);
+    setUpScreen().setSex();
+    step(0.3);
+    EXPECT_TRUE(shown("girl") && !shown("boy")) << "back to the proposal";
 }
 
 }  // namespace
