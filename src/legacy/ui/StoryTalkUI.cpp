@@ -46,7 +46,8 @@ StoryTalkUI::StoryTalkUI()
 
 void StoryTalkUI::setStoryTalk(std::string desc, std::string iconName, Side dir,
                                std::optional<float> scaleVal) {
-    if (isTalking_) showTalkDirect();
+    if (!alive()) return;
+    showTalkDirect();
     const auto previous = std::exchange(
         line_, Line{std::move(desc), std::move(iconName), dir, scaleVal.value_or(kDefaultScale)});
     isTalking_ = true;
@@ -74,7 +75,7 @@ void StoryTalkUI::setStoryTalk(std::string desc, std::string iconName, Side dir,
 }
 
 void StoryTalkUI::showTalkDirect() {
-    if (!isTalking_) return;
+    if (!isTalking_ || !alive()) return;
     // The speaker may still be waiting for the previous one to leave.
     if (shownIcon_ != line_->iconName) partner().setVisible(false);
     dressSpeaker();

@@ -68,23 +68,26 @@ void TargetUI::refresh() {
 }
 
 void TargetUI::restart(List& list) {
+    if (!alive()) return;
     list.removeAllItem();
     dataList = getDataList();
     curIndex = 1;
 }
 
-TargetRow& TargetUI::refreshItem(const Objective& data) {
+TargetRow* TargetUI::refreshItem(const Objective& data) {
+    if (!alive()) return nullptr;
     auto& item = addRow(targetList_, data);
     setItemProgress(item, data);
-    return item;
+    return &item;
 }
 
-TargetRow& TargetUI::refreshTimeItem(const Objective& data) {
+TargetRow* TargetUI::refreshTimeItem(const Objective& data) {
+    if (!alive()) return nullptr;
     auto& item = addRow(achieveList_, data);
     item.data = data;
     setTimeItemProgress(item, data);
     setTimeIcon(item, data);
-    return item;
+    return &item;
 }
 
 TargetRow& TargetUI::addRow(List& list, const Objective& data) {

@@ -16,8 +16,9 @@ public:
     void refresh();
     void refreshTime() { restart(achieveList_); }
 
-    TargetRow& refreshItem(const Objective& data);
-    TargetRow& refreshTimeItem(const Objective& data);
+    /// These add a row and answer it; null once the screen has closed.
+    TargetRow* refreshItem(const Objective& data);
+    TargetRow* refreshTimeItem(const Objective& data);
 
     // The parts of a row; each may be set again.
     static void setItemIcon(TargetRow& item, std::string_view iconId);

@@ -51,8 +51,10 @@ TEST_F(Settlement, DefeatOffersTheWaysOfTheTeamsLevel) {
     EXPECT_THAT(
         wayPlaces(endBattle<SettlementLoseUI>()),
         ElementsAre(Pair("getHero", 540 - 45), Pair("herolv", 540 + 77), Pair("shouchong", 540 - 167)));
-    game.player.lv = 101;
-    EXPECT_THAT(wayPlaces(endBattle<SettlementLoseUI>()), IsEmpty());
+    for (const auto& [lv, ways] : {std::pair{15, 4u}, {100, 5u}, {101, 0u}}) {
+        game.player.lv = lv;
+        EXPECT_EQ(wayPlaces(endBattle<SettlementLoseUI>()).size(), ways) << lv;
+    }
 
     game.player.lv = 30;
     auto& page = endBattle<SettlementLoseUI>();
@@ -122,7 +124,12 @@ TEST_F(Settlement, VictoryCountsUpUntilItIsTouched) {
     EXPECT_EQ(text("hero2.txtexp"), "EXP+240");
     saveScreen("SettlementWinStars");
 
+    const auto held = share(page);
     tap("back");
+    held->setMaster(30, 45, 10, 10);
+    held->setHeroes({"Reed"}, 10);
+    held->onHeroLvUp("Reed");
+    settle();
     EXPECT_FALSE(shown("SettlementWin"));
     EXPECT_EQ(SettlementWinUI::Instance(), nullptr);
 }

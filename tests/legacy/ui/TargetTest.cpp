@@ -96,7 +96,7 @@ TEST_F(Target, RowsOfferAClaimAWayOrNothing) {
 }
 
 TEST_F(Target, AReusedRowAnswersOnceWithItsNewRecord) {
-    auto& row = ui.refreshItem({.id = 1, .reward = {{"1001", 1}}, .hasFinish = true});
+    auto& row = *ui.refreshItem({.id = 1, .reward = {{"1001", 1}}, .hasFinish = true});
     ui.setItemProgress(row, {.id = 2, .hasFinish = true});
     tap(row);
     ui.setItemProgress(row, {.id = 3});
@@ -120,7 +120,7 @@ TEST_F(Target, ATimedRowShowsTheFirstStateThatHolds) {
     };
     for (const auto& [data, parts, answers] : cases) {
         ui.refreshTime();
-        const auto& row = ui.refreshTimeItem(data);
+        const auto& row = *ui.refreshTimeItem(data);
         EXPECT_EQ(shownParts(row), parts);
         EXPECT_EQ(row.time, data.time);
         tap(row.child("go"));
@@ -142,6 +142,7 @@ TEST_F(Target, TheGuideCanScrollToItsObjective) {
     EXPECT_NEAR(centerOf(*list.getItemByNum(4)).y, top, 6);
 
     ui.removeFromParent();
+    ui.list(objectives);
     stepFrame();
     scroll();
 }
