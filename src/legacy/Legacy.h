@@ -18,6 +18,7 @@
 #include "legacy/ports/MemoryStores.h"
 #include "legacy/ports/PlayerFields.h"
 #include "legacy/ui/CommonScreens.h"
+#include "legacy/ui/FormationState.h"
 #include "legacy/ui/ScreenRegistry.h"
 #include "legacy/ui/VictorySlot.h"
 #include "native/AsyncImageLoader.h"
@@ -46,6 +47,7 @@ struct Legacy {
     MapManager maps;
     UnitManager units;
     VictorySlot victory;
+    FormationState formation;
 };
 
 }  // namespace moonharbor::legacy

@@ -2,6 +2,7 @@
 
 #include "legacy/ui/HeroRec2UI.h"
 #include "legacy/ui/HeroRecUI.h"
+#include "legacy/ui/NewFuncUI.h"
 #include "legacy/ui/RewardTips.h"
 #include "legacy/ui/RuleScrollUI.h"
 #include "legacy/ui/RuleUI.h"
@@ -14,6 +15,7 @@ namespace moonharbor::legacy {
 void registerCommonScreens(ScreenRegistry& registry) {
     registry.add<HeroRecUI>("src/ui/HeroRecUI");
     registry.add<HeroRec2UI>("src/ui/HeroRec2UI");
+    registry.add<NewFuncUI, NewFuncUI::Ids>(NewFuncUI::kPath);
     registry.add<RuleUI>("src/ui/RuleUI");
     registry.add<RuleScrollUI>("src/ui/RuleScrollUI");
     registry.add<RewardTips, RewardGroup>("src/ui/RewardTips");
