@@ -71,7 +71,7 @@ TEST_F(ShopTest, AsksForEverythingAndListsWhatItCanSell) {
     EXPECT_EQ(Recharge::getInstance().diExchangeNum, 11);
     EXPECT_EQ(Recharge::getInstance().siExchangeNum, 20);
 
-    tap("back");
+    tap(centerOf(find("back")) + Vec2{45, 0});  // on the disc, beside the arrow
     EXPECT_EQ(textOf("coin.rmb"), "50");
     tap("addMoney");
     EXPECT_THAT(rows(), IsEmpty()) << "until the catalogue arrives again";

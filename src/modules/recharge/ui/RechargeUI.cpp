@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kRowPitch = 228;
 constexpr float kSilverUnderlineShift = -10;
+constexpr float kBackTouchMargin = 30;  // reaches the rim of the disc behind the arrow
 
 }  // namespace
 
@@ -38,7 +39,9 @@ void RechargeUI::init() {
     Recharge::getExchangeInfo();
     Recharge::getMoneyInfo();
 
-    child<Button>("back").addEventListener(Event::Released, &RechargeUI::onBack, this);
+    auto& back = child<Button>("back");
+    back.adjustTouchBox(kBackTouchMargin);
+    back.addEventListener(Event::Released, &RechargeUI::onBack, this);
     child("category").addEventListener(Event::Change, &RechargeUI::onPageChange, this);
 }
 
