@@ -68,6 +68,7 @@ void Game::noteAbsence(const Player& player) {
 
 void Game::replay(const Player& player) const {
     night_.recallInspections(player);
+    night_.recallWard(player, phase_ == ACTION);
     for (const Phase landmark : {NIGHT_BEGIN, DAY_BEGIN}) {
         if (phase_ > landmark) table_.tell(player, stateOf(landmark, secondsOf(landmark)));
     }

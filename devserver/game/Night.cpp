@@ -12,7 +12,7 @@ constexpr int kNoAction = 2;
 }  // namespace
 
 void Night::fall() {
-    guardedLastNight_ = std::exchange(tonight_, {}).guarded;
+    tonight_ = {};
 }
 
 void Night::onCGRoomActionWolfKill(const Player& wolf, const CGRoomActionWolfKill& pick) {
@@ -36,7 +36,7 @@ void Night::onCGRoomActionGuard(const Player& guard, const CGRoomActionGuard& pi
     if (!guard.playsAs(CARD_TYPE::Guard) || pick.op != 1 || tonight_.guarded.contains(&guard)) return;
 
     const Player* target = table_.findInPlay(pick.id);
-    const bool allowed = target && guardedLastNight_[&guard] != target;
+    const bool allowed = target && lastWardOf(guard) != target;
     if (allowed) tonight_.guarded[&guard] = target;
     table_.tell(guard, GCRoomActionGuardRet{allowed ? kDone : kRefused, pick.id});
 }
@@ -53,6 +53,7 @@ void Night::recallActions(const Player& player) const {
 }
 
 void Night::concludeActions() {
+    lastWards_ = tonight_.guarded;
     if (const auto leaders = tonight_.bites.leaders(); !leaders.empty())
         tonight_.victims.bitten = dice_.pick(leaders);
     table_.tellLiving(CARD_TYPE::Wolf, GCRoomActionWolfKillRet{idOf(tonight_.victims.bitten)});
@@ -112,6 +113,20 @@ Night::Deaths Night::dawn() {
     if (bitten) table_.kill(*bitten, DEAD_TYPE::WolfKill);
     if (poisoned) table_.kill(*poisoned, DEAD_TYPE::WitchPoison);
     return {bitten, poisoned};
+}
+
+void Night::recallWard(const Player& guard, bool isChoosing) const {
+    if (!guard.playsAs(CARD_TYPE::Guard)) return;
+    if (const Player* ward = lastWardOf(guard); !ward) {
+        table_.tell(guard, GCRoomActionGuardRet{kNoAction});
+    } else if (!isChoosing) {
+        table_.tell(guard, GCRoomActionGuardRet{kDone, ward->id});
+    }
+}
+
+const Player* Night::lastWardOf(const Player& guard) const {
+    const auto found = lastWards_.find(&guard);
+    return found == lastWards_.end() ? nullptr : found->second;
 }
 
 void Night::recallInspections(const Player& seer) const {

@@ -44,12 +44,18 @@ public:
     /// Repeats to a seer every verdict of the game so far.
     void recallInspections(const Player& seer) const;
 
+    /// Puts right whom a guard's client masks as last night's ward. A ward is not repeated while he is
+    /// choosing the next, because the client would announce it as tonight's.
+    void recallWard(const Player& guard, bool isChoosing) const;
+
 private:
+    const Player* lastWardOf(const Player& guard) const;
+
     Table& table_;
     Dice& dice_;
 
     std::multimap<const Player*, const Player*> inspected_;
-    std::map<const Player*, const Player*> guardedLastNight_;
+    std::map<const Player*, const Player*> lastWards_;  // by guard, of the last concluded actions
     bool hasAntidote_ = true;
     bool hasPoison_ = true;
 

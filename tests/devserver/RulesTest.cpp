@@ -150,6 +150,31 @@ TEST_F(RulesTest, TheGuardSavesButNotTheSamePlayerTwiceRunning) {
     EXPECT_EQ(dawn(), Deaths("", ""));
 }
 
+TEST_F(RulesTest, ARejoiningGuardLearnsWhatBecameOfTheNightsHeMissed) {
+    using Answers = std::vector<std::pair<bool, PlayerId>>;
+    const auto rejoinAndDrop = [this] {
+        send(6, CGRoomOnlineJoin{});
+        room->drop("6");
+        Answers answers;
+        for (const GCRoomActionGuardRet& answer : at(6).takeAll<GCRoomActionGuardRet>())
+            answers.emplace_back(answer.ret == 0, answer.id);
+        return answers;
+    };
+
+    open(kAll);
+    runTo(ACTION);
+    pick<CGRoomActionGuard>(6, 8);
+    room->drop("6");
+    runTo(SPEECH);
+    EXPECT_EQ(rejoinAndDrop(), (Answers{{true, "8"}}));
+    runTo(ACTION);
+    EXPECT_EQ(rejoinAndDrop(), Answers{}) << "it would pass for tonight's protection";
+    for (const Phase later : {SPEECH, ACTION}) {
+        runTo(later);
+        EXPECT_EQ(rejoinAndDrop(), (Answers{{false, ""}}));
+    }
+}
+
 TEST_F(RulesTest, EachPotionWorksOnceAndAPoisonedHunterCannotShoot) {
     open(kAll);
     bite(8);

@@ -9,7 +9,7 @@
 
 #include "faults/Campaign.h"
 #include "faults/CapturedLog.h"
-#include "faults/Program.h"
+#include "support/engine/Program.h"
 #include "support/face/EditorHands.h"
 
 namespace moonharbor::test {

@@ -9,10 +9,10 @@
 #include "config/FaceConfig.h"
 #include "devserver/store/Accounts.h"
 #include "faults/Campaign.h"
-#include "faults/Program.h"
 #include "modules/face/LookCodec.h"
 #include "modules/master/Master.h"
 #include "modules/master/Protocol.h"
+#include "support/engine/Program.h"
 #include "support/face/EditorHands.h"
 #include "support/server/SocketPlayer.h"
 

@@ -20,12 +20,11 @@ struct Outcome {
     std::string output;
 };
 
-/// Runs the real program to its end.
-Outcome runClient(const std::string& arguments, const std::string& folder = programFolder(),
-                  const std::string& environment = "SDL_VIDEODRIVER=none") {
+/// Runs one of the real programs to its end.
+Outcome run(const std::string& program, const std::string& arguments, const std::string& environment = "") {
     const TempDir home;
-    const std::string command = fmt::format("{} XDG_DATA_HOME='{}' '{}moonharbor' {} 2>&1", environment,
-                                            home.path(), folder, arguments);
+    const std::string command =
+        fmt::format("{} XDG_DATA_HOME='{}' '{}' {} 2>&1", environment, home.path(), program, arguments);
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     for (int byte = 0; (byte = std::fgetc(pipe)) != EOF;) {
@@ -33,6 +32,11 @@ Outcome runClient(const std::string& arguments, const std::string& folder = prog
     }
     const int status = pclose(pipe);
     return {WEXITSTATUS(status), output};
+}
+
+Outcome runClient(const std::string& arguments, const std::string& folder = programFolder(),
+                  const std::string& environment = "SDL_VIDEODRIVER=none") {
+    return run(folder + "moonharbor", arguments, environment);
 }
 
 void expectOneLine(const Outcome& outcome, const char* naming) {
@@ -65,6 +69,21 @@ TEST(CommandLineTest, AFaultIsOneLineThatNamesIt) {
     };
     for (const auto& [arguments, named] : faults) {
         expectOneLine(runClient(arguments), named);
+    }
+}
+
+TEST(CommandLineTest, TheDevServerNamesItsFaultsInTheSameWay) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"--http-port 65536", "--http-port"},
+        {"--wait -1", "--wait"},
+        {"--deal 2,1,1", "--deal"},
+        {"--deal 1,1,1,1,1,1", "--deal"},
+        {"--deal 2,1,1,1,1,8", "--deal"},
+        {"--listen nowhere", "nowhere"},
+        {"--data-dir /dev/null/data", "/dev/null/data"},
+    };
+    for (const auto& [arguments, named] : faults) {
+        expectOneLine(run(programFolder() + "moonharbor-devserver", arguments), named);
     }
 }
 

@@ -38,12 +38,16 @@ void RoomMatchUI::animationIn() {
     single_.setVisible(false);
     success_.setVisible(false);
     tips_.setString("");
+    backgroundAnimationIn();
+}
 
+void RoomMatchUI::backgroundAnimationIn() {
+    const auto fillStrip = [this] {
+        moonAnimationIn();
+        singleAnimationIn();
+    };
     const float y = background_.getPositionY();
-    a_move_fadein_bs(background_, 0.5, {getContentSize().width, y}, {0, y}, weakly(this, [this] {
-                         moonAnimationIn();
-                         singleAnimationIn();
-                     }));
+    a_move_fadein_bs(background_, 0.5, {getContentSize().width, y}, {0, y}, weakly(this, fillStrip));
 }
 
 void RoomMatchUI::moonAnimationIn() {
@@ -84,6 +88,10 @@ void RoomMatchUI::animationOut() {
     closeTimer();
     tips_.setString("");
     single_.setVisible(false);
+    successAnimationIn();
+}
+
+void RoomMatchUI::successAnimationIn() {
     riseIntoStrip(success_, weakly(this, &RoomMatchUI::cloudAnimationOut));
 }
 

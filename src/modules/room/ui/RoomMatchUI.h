@@ -20,11 +20,13 @@ protected:
 
 private:
     void animationIn();
+    void backgroundAnimationIn();
     void moonAnimationIn();
     void cloudAnimationIn();
     void cloudAnimation();
     void singleAnimationIn();
 
+    void successAnimationIn();
     void cloudAnimationOut();
     void moonAnimationOut();
     void successAnimationOut();

@@ -30,6 +30,19 @@ TEST_F(BaseOpUITest, CountsItsPhaseDownAndThenCloses) {
     }
 }
 
+TEST_F(BaseOpUITest, ClosesEarlyOnlyWhenItIsItselfToldOfAnotherPhase) {
+    enterRoom(CARD_TYPE::Human);
+    phase(Phase::VOTING, 30);
+    send(GCRoomOnlineJoinEnd{});
+    find("Vote").dispatchEvent(Event::RoomAutoUiFix, {.key = "voting"});
+    step(1.1);
+    find("Vote").dispatchEvent(Event::RoomAutoUiFix, {.key = "speech"});
+    step(0.9);
+    EXPECT_NE(shown("Vote"), nullptr);
+    step(0.2);
+    EXPECT_EQ(shown("Vote"), nullptr);
+}
+
 TEST_F(BaseOpUITest, ChangingAPickSendsOnlyTheNewOneAndTappingItAgainWithdrawsIt) {
     enterRoom(CARD_TYPE::Human);
     phase(Phase::VOTING);

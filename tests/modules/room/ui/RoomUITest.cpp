@@ -88,6 +88,24 @@ TEST_F(RoomUITest, APhaseOpensAPickerOnlyForThoseWhoActInIt) {
     }
 }
 
+TEST_F(RoomUITest, PhasesAndShotsAreHeardByEveryone) {
+    enterRoom(Human);
+    EXPECT_NE(lastEffect("room/game_start"), nullptr);
+    const auto expectSounds = [](std::vector<std::string> sounds, const auto& cause) {
+        for (const std::string& sound : sounds)
+            EXPECT_EQ(lastEffect("room/" + sound), nullptr) << sound;
+        cause();
+        for (const std::string& sound : sounds)
+            EXPECT_NE(lastEffect("room/" + sound), nullptr) << sound;
+    };
+    expectSounds({"night_came"}, [&] { phase(Phase::NIGHT_BEGIN); });
+    expectSounds({"day_broke"}, [&] { phase(Phase::DAY_BEGIN); });
+    expectSounds({"shoot_shotgun"}, [&] { send(GCRoomActionHunterShootRet{id(2), id(1)}); });
+    expectSounds({"explode"}, [&] { send(GCRoomWolfBomb{id(3)}); });
+    expectSounds({"voting", "vote_act"}, [&] { phase(Phase::VOTING); });
+    expectSounds({"game_over"}, [&] { phase(Phase::GAME_END); });
+}
+
 TEST_F(RoomUITest, ToastsNameSeatsAndStaySilentAboutStrangers) {
     enterRoom(Witch, RoomModel::RoomModel10);
     for (const std::string& target : {id(3), std::string("stranger"), std::string()}) {

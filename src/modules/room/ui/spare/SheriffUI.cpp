@@ -19,12 +19,9 @@ void SheriffUI::init() {
 }
 
 void SheriffUI::initUIEvent() {
-    child<Button>("sheriffView.join")
-        .addEventListener(
-            Event::Click, [this] { sign(1); }, this);
-    child<Button>("sheriffView.quit")
-        .addEventListener(
-            Event::Click, [this] { sign(0); }, this);
+    const auto answer = [this](int op) { return [this, op] { sign(op); }; };
+    child<Button>("sheriffView.join").addEventListener(Event::Click, answer(1), this);
+    child<Button>("sheriffView.quit").addEventListener(Event::Click, answer(0), this);
 }
 
 void SheriffUI::updateDuration(int leftTime) {

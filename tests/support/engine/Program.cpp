@@ -1,4 +1,4 @@
-#include "faults/Program.h"
+#include "support/engine/Program.h"
 
 #include <array>
 #include <csignal>
