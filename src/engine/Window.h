@@ -18,8 +18,9 @@ struct WindowSetup {
     std::string title;
     std::optional<Size> size;  // absent: the tallest 9:16 that fits the screen
 
-    /// Width over height. A window outside these shapes shows the frame between black bars.
-    float narrowest = 886.f / 1920;
+    /// Width over height. A window outside these shapes shows the frame between bars, so that a screen
+    /// as wide as the design is never cut.
+    float narrowest = 1080.f / 1920;
     float widest = 1440.f / 1920;
 };
 

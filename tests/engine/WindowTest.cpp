@@ -63,6 +63,14 @@ TEST_F(WindowTest, TheMouseTouchesInsideTheBarsAndLosingFocusCancels) {
     EXPECT_THAT(touches, ElementsAre(touchAt(Began, {240, 1440}), touchAt(Cancelled, {240, 1440})));
 }
 
+TEST_F(WindowTest, ATallWindowKeepsTheWholeDesignWidth) {
+    window.emplace(WindowSetup{.size = Size{270, 600}});
+    window->runFrame(director());
+    send({mouse(true, 10, 30), mouse(false, 10, 30), mouse(true, 10, 70)});
+    EXPECT_EQ(director().getWinSize(), (Size{1080, 1920}));
+    EXPECT_THAT(touches, ElementsAre(touchAt(Began, {40, 1880})));
+}
+
 TEST_F(WindowTest, OnlyTheFirstFingerReachesTheScene) {
     send({finger(SDL_FINGERDOWN, 7, 0.5f), finger(SDL_FINGERDOWN, 8, 0.1f), finger(SDL_FINGERUP, 7, 0.75f),
           finger(SDL_FINGERUP, 8, 0.1f), finger(SDL_FINGERDOWN, 9, 0.25f)});

@@ -21,6 +21,9 @@ using Clock = std::chrono::steady_clock;
 /// A change to more than this share of the frame is painted straight into the window.
 constexpr float kLargestPartialRepaint = 0.7f;
 
+/// Around a frame that does not fill the window: a deep night blue.
+constexpr Color kBarColor{0x12, 0x0f, 0x2e};
+
 void setEnabled(GLenum feature, bool enabled) {
     enabled ? glEnable(feature) : glDisable(feature);
 }
@@ -28,6 +31,13 @@ void setEnabled(GLenum feature, bool enabled) {
 void setArea(void (*setter)(GLint, GLint, GLsizei, GLsizei), const Rect& area) {
     setter(static_cast<GLint>(area.x), static_cast<GLint>(area.y), static_cast<GLsizei>(area.width),
            static_cast<GLsizei>(area.height));
+}
+
+void paintBars() {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(kBarColor.r / 255.f, kBarColor.g / 255.f, kBarColor.b / 255.f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 0);
 }
 
 void describeAttribute(Programs::Attribute attribute, GLint components, GLenum type, std::size_t offset) {
@@ -177,10 +187,12 @@ void Renderer::submit(const Canvas& canvas, const TexturePtr& target, Vec2 origi
 
     textures_->bindTarget(target, canvas.usesStencil());
     setArea(glViewport, {origin.x, origin.y, size.width, size.height});
-    cutTo(only);
     applyStencil({});
-    const bool fillsTarget = canvas.isCovered() && origin == Vec2{};
-    glClear((fillsTarget ? 0 : GL_COLOR_BUFFER_BIT) | (canvas.usesStencil() ? GL_STENCIL_BUFFER_BIT : 0));
+    const bool hasBars = origin != Vec2{};
+    if (hasBars) paintBars();
+    cutTo(hasBars ? Rect{0, 0, size.width, size.height} : only);
+    glClear((canvas.isCovered() ? 0 : GL_COLOR_BUFFER_BIT) |
+            (canvas.usesStencil() ? GL_STENCIL_BUFFER_BIT : 0));
     uploadVertices(canvas);
 
     GLint next = 0;
