@@ -2,7 +2,12 @@
 // destroying it, because screens say goodbye to these services as they go.
 #pragma once
 
+#include <memory>
+
 #include "legacy/chat/ChatLogic.h"
+#include "legacy/chat/EventHandler.h"
+#include "legacy/db/FyDB.h"
+#include "legacy/friends/EventHandler.h"
 #include "legacy/friends/FriendsData.h"
 #include "legacy/hero/Hero.h"
 #include "legacy/hero/HeroListOptions.h"
@@ -10,14 +15,18 @@
 #include "legacy/item/ItemCmd.h"
 #include "legacy/managers/LoadManager.h"
 #include "legacy/managers/MapManager.h"
+#include "legacy/managers/QueueManager.h"
 #include "legacy/managers/UnitManager.h"
+#include "legacy/net/HttpClient.h"
+#include "legacy/ports/API.h"
 #include "legacy/ports/Announce.h"
 #include "legacy/ports/FightFigures.h"
 #include "legacy/ports/GuideManager.h"
 #include "legacy/ports/GuildData.h"
 #include "legacy/ports/MemoryStores.h"
 #include "legacy/ports/PlayerFields.h"
-#include "legacy/ui/CommonScreens.h"
+#include "legacy/ports/ScenePrompts.h"
+#include "legacy/settings/EventHandler.h"
 #include "legacy/ui/FormationState.h"
 #include "legacy/ui/ScreenRegistry.h"
 #include "legacy/ui/VictorySlot.h"
@@ -25,8 +34,15 @@
 
 namespace moonharbor::legacy {
 
-struct Legacy {
-    Legacy() { registerCommonScreens(screens); }
+class FyMsg;
+
+class Legacy {
+public:
+    explicit Legacy(const API& calls = {});
+    ~Legacy();
+
+    /// Has the running client hand the messages of the chat, the friends and the settings to their handlers.
+    void registerProtos();
 
     PlayerFields player;
     Hero hero;
@@ -48,6 +64,17 @@ struct Legacy {
     UnitManager units;
     VictorySlot victory;
     FormationState formation;
+
+    FyDB db;  // the host opens it
+    QueueManager queues;
+    ScenePrompts prompts;
+    HttpClient http{prompts};
+
+private:
+    std::unique_ptr<FyMsg> api_;
+    ChatEventHandler chatHandler_;
+    FriendsEventHandler friendsHandler_;
+    SettingsEventHandler settingsHandler_;
 };
 
 }  // namespace moonharbor::legacy

@@ -49,7 +49,7 @@ private:
 Downloader::Downloader() : tick_(Scheduler::getInstance().schedule([this](double) { reportProgress(); })) {}
 
 Downloader::~Downloader() {
-    Scheduler::getInstance().unschedule(tick_);
+    if (auto* scheduler = Scheduler::findInstance()) scheduler->unschedule(tick_);
 }
 
 void Downloader::pushFile(std::string file, std::string url) {

@@ -53,7 +53,6 @@ protected:
     static Control& cell(int line, int column) {
         return find<List>("shopList").getItem(line, "grid" + std::to_string(column));
     }
-    static std::string textOf(std::string_view path) { return find<Label>(path).getString(); }
 
     void choose(int line, int column) {
         tap(cell(line, column));
@@ -143,6 +142,14 @@ TEST_F(CommonShopTest, CountsDownToMidnightAndAsksOnce) {
     step(3);
     EXPECT_EQ(textOf("txtsj"), "00:00:00后自动刷新");
     EXPECT_EQ(shop.queries, 1);
+}
+
+TEST_F(CommonShopTest, RepliesAfterTheShopHasClosedChangeNothing) {
+    const auto shop = share(openShop());
+    tap("back");
+    shop->setShopItemBuyState(11);
+    shop->refreshShopData({{21, 1001, 5, 80}});
+    EXPECT_FALSE(shown("shopList"));
 }
 
 }  // namespace

@@ -1,13 +1,11 @@
 #include "legacy/chat/ChatLogic.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/base/Stage.h"
 #include "core/net/Network.h"
 #include "core/utils/DateTools.h"
 #include "core/utils/Toasts.h"
 #include "legacy/ports/PlayerFields.h"
+#include "legacy/utils/Lowered.h"
 #include "modules/master/Master.h"
 #include "modules/master/SensitiveFilter.h"
 #include "scene/LeakScene.h"
@@ -19,9 +17,8 @@ using namespace ChatDefine;
 namespace {
 
 /// A game master's command must reach the server as it was typed.
-bool isCommand(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text.find("gm") != std::string::npos;
+bool isCommand(const std::string& text) {
+    return lowered(text).find("gm") != std::string::npos;
 }
 
 ChatItem ownPrivateLine(const std::string& content, const std::string& receiverName) {

@@ -102,9 +102,13 @@ void ChatUI::addStage() {
     onHidden();
 }
 
+float ChatUI::shownX() const {
+    return getParent() ? getParent()->node().convertToNodeSpace({}).x : 0;
+}
+
 void ChatUI::doShow() {
     adjustTouchBox(0);
-    slideTo(0, &ChatUI::onShown);
+    slideTo(shownX(), &ChatUI::onShown);
 }
 
 void ChatUI::doHide() {
@@ -133,7 +137,7 @@ void ChatUI::onHandleTouch(const TouchRecord& record, bool opens) {
         dragging_ = true;
     } else if (record.etype == Event::Touch_moved) {
         if (dragging_ && (record.delta.x > 0) == opens)
-            setPositionX(std::min(0.f, getPositionX() + record.delta.x));
+            setPositionX(std::min(shownX(), getPositionX() + record.delta.x));
     } else if (record.etype != Event::Touch_over && std::exchange(dragging_, false)) {
         opens ? doShow() : doHide();
     }

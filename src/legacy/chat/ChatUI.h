@@ -36,7 +36,9 @@ private:
     void initTabs();
     void initCard();
 
-    float hiddenX() const { return -open_.getPositionX(); }
+    /// The window's left edge, which is the host's only in a window of the design's width.
+    float shownX() const;
+    float hiddenX() const { return shownX() - open_.getPositionX(); }
     void slideTo(float x, void (ChatUI::*arrived)());
     void onShown();
     void onHidden();

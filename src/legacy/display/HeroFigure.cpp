@@ -1,17 +1,14 @@
 #include "legacy/display/HeroFigure.h"
 
-#include <cctype>
-
 #include <fmt/core.h>
+
+#include "legacy/utils/Lowered.h"
 
 namespace moonharbor::legacy::HeroFigure {
 namespace {
 
-std::string folderOf(std::string hero) {
-    for (char& letter : hero) {
-        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    }
-    return "res/armature/" + hero;
+std::string folderOf(const std::string& hero) {
+    return "res/armature/" + lowered(hero);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "legacy/config/FlowerDefine.h"
 #include "legacy/config/FriendConfig.h"
 #include "legacy/friends/FriendsMesUI.h"
+#include "legacy/ui/Buttons.h"
 #include "legacy/ui/Questions.h"
 #include "legacy/ui/TeamTipsUI.h"
 #include "modules/master/Master.h"
@@ -52,8 +53,7 @@ FriendsUI::FriendsUI()
       searchBox_(Common::createEditBox(child<Label>("search.guildName"))) {}
 
 void FriendsUI::init() {
-    child("back").addEventListener(
-        Event::Click, [this] { UIManager::getInstance().removeUI(*this); }, this);
+    closeOnClick(*this, "back");
     child("sq.tzzr").addEventListener(Event::Click, [] { openApplications(); });
     child("tuijianhaoy.shuaxin").addEventListener(Event::Click, &FriendsUI::onRecommend, this);
     child("tuijianhaoy.qkss").addEventListener(Event::Click, &FriendsUI::onRecommend, this);

@@ -1,10 +1,9 @@
 #include "legacy/net/FyMsg.h"
 
-#include <algorithm>
-
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "legacy/net/HttpCode.h"
+#include "legacy/utils/Lowered.h"
 #include "native/Util.h"
 #include "platform/Config.h"
 
@@ -19,12 +18,6 @@ constexpr int kEmptySuccess = 1;
 
 bool meansLoginLost(int code) {
     return code >= 600 && code <= 602;
-}
-
-std::string lowered(std::string text) {
-    std::ranges::transform(text, text.begin(),
-                           [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-    return text;
 }
 
 /// Byte for byte, unlike form encoding, which rewrites line ends: the server must get back what was signed.

@@ -10,12 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "legacy/net/HttpClient.h"
+#include "legacy/ports/API.h"
 #include "legacy/utils/Record.h"
 
 namespace moonharbor::legacy {
-
-/// From module name and action name to the id of the call.
-using API = std::map<std::string, std::map<std::string, int>>;
 
 struct ApiReply {
     bool ok = false;

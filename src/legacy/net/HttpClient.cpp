@@ -27,9 +27,10 @@ void HttpClient::post(std::string url, std::string postData, const Completion& c
 }
 
 void HttpClient::downloadGet(const std::string& filename, const std::string& url) {
-    downloader_.setFileDestPath(engine::Files::getInstance().getWritablePath());
-    downloader_.pushFile(filename, url);
-    downloader_.start();
+    if (!downloader_) downloader_.emplace();
+    downloader_->setFileDestPath(engine::Files::getInstance().getWritablePath());
+    downloader_->pushFile(filename, url);
+    downloader_->start();
 }
 
 void HttpClient::call(HttpRequest request, engine::Http::Callback callback) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/base/Tracked.h"
@@ -50,7 +51,7 @@ private:
                   const engine::HttpResponse& response);
 
     ApiPrompts& prompts_;
-    TZ::Downloader downloader_;
+    std::optional<TZ::Downloader> downloader_;  // from the first download: it works on every frame
     double connectTimeout_ = 30;
     double readTimeout_ = 60;
 };

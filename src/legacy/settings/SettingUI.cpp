@@ -1,16 +1,17 @@
 #include "legacy/settings/SettingUI.h"
 
-#include "core/managers/UIManager.h"
 #include "core/utils/Toasts.h"
 #include "core/utils/Widgets.h"
 #include "legacy/config/IconConfig.h"
 #include "legacy/hero/BaseMath.h"
 #include "legacy/hero/Hero.h"
+#include "legacy/item/ItemCmd.h"
 #include "legacy/ports/Announce.h"
 #include "legacy/ports/GuildData.h"
 #include "legacy/ports/PublicLogic.h"
 #include "legacy/settings/Protocol.h"
 #include "legacy/ui/ActionUI.h"
+#include "legacy/ui/Buttons.h"
 #include "legacy/ui/Cells.h"
 #include "legacy/ui/CommonGrid.h"
 #include "legacy/ui/Questions.h"
@@ -91,7 +92,7 @@ void SettingUI::onClick(std::string_view button, std::function<void()> action) {
 }
 
 void SettingUI::initMainButtons() {
-    onClick("main.close", [this] { UIManager::getInstance().removeUI(*this); });
+    closeOnClick(*this, "main.close");
     onClick("main.chkName", [this] {
         nameBox_->setText(Master::getInstance().getName());
         rename_.setVisible(true);
@@ -174,8 +175,7 @@ void SettingUI::initGuild() {
     onClick("main.quitGuild", [] { askBeforeSending("确定退出公会?", CGGuildQuit{}); });
     onClick("main.destroyGuild", [] { askBeforeSending("确定解散公会?", CGGuildDestroy{}); });
     onClick("main.joinGuild", [] {
-        if (PublicLogic::checkModuleOpen("guild"))
-            ScreenRegistry::getInstance().replaceUI("src/modules/guild/ui/GuildUI");
+        if (PublicLogic::checkModuleOpen("guild")) ItemCmd::getInstance().run("oGuild");
     });
 
     if (PlayerFields::getInstance().guildId <= 0) return refreshGuildInfo();

@@ -13,6 +13,7 @@
 #include "legacy/ports/PlayerFields.h"
 #include "legacy/ui/ActionUI.h"
 #include "legacy/ui/Cells.h"
+#include "legacy/ui/Children.h"
 #include "legacy/ui/CommonGrid.h"
 
 namespace moonharbor::legacy {
@@ -52,9 +53,7 @@ void CommonShopUI::init() {
     openTimer();
     initPanel();
 
-    for (const char* unused : {"moneyLabel", "moneyLabel2", "channel"}) {
-        child<DisplayObject>(unused).setVisible(false);
-    }
+    hideChildren(*this, {"moneyLabel", "moneyLabel2", "channel"});
     child<List>("shopList").setBgVisiable(false);
     child("back").addEventListener(Event::Click, &CommonShopUI::onClose, this);
     child("shuaxin").addEventListener(Event::Click, &CommonShopUI::onRefresh, this);
@@ -93,6 +92,7 @@ void CommonShopUI::tick() {
 }
 
 void CommonShopUI::refreshShopData(std::vector<ShopRow> shopData) {
+    if (!alive()) return;
     shopData_ = std::move(shopData);
     cells_ = layOutCells(child<List>("shopList"), static_cast<int>(shopData_.size()), kColumns);
     for (std::size_t index = 0; index < shopData_.size(); ++index) {
@@ -112,9 +112,7 @@ void CommonShopUI::fillCell(std::size_t index) {
     caption.setAnchorPoint(0.5f, 0);
     caption.setString(itemOf(row).name);
     cell.child<Label>("txtprice").setString(row.price);
-    for (const char* unused : {"txttab", "tab"}) {
-        cell.child<DisplayObject>(unused).setVisible(false);
-    }
+    hideChildren(cell, {"txttab", "tab"});
     setShopItemCoin(cell.child<DisplayObject>("jinbi"), row.id);
 
     showSoldMarks(cell, row.buy != 0);
@@ -126,7 +124,7 @@ void CommonShopUI::fillCell(std::size_t index) {
 void CommonShopUI::setShopItemBuyState(int shopId) {
     const auto row =
         std::ranges::find_if(shopData_, [&](const ShopRow& each) { return isEqual(each, shopId); });
-    if (row == shopData_.end()) return;
+    if (!alive() || row == shopData_.end()) return;
     row->buy = 1;
     showSoldMarks(*cells_[row - shopData_.begin()], true);
 }

@@ -11,13 +11,12 @@
 #include "engine/action/Actions.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/NineSliceNode.h"
-#include "legacy/config/FightOpenLvConfig.h"
 #include "legacy/hero/Hero.h"
 #include "legacy/ports/GuideManager.h"
-#include "legacy/ports/PlayerFields.h"
+#include "legacy/ui/Buttons.h"
+#include "legacy/ui/Children.h"
 #include "legacy/ui/FormationState.h"
 #include "legacy/ui/HeroGridS.h"
-#include "legacy/ui/Numbered.h"
 #include "legacy/ui/ScreenRegistry.h"
 #include "scene/MainScene.h"
 #include "ui/TipsUI.h"
@@ -29,14 +28,9 @@ using namespace engine::actions;
 namespace {
 
 constexpr float kTapDistance = 5;
-constexpr int kItemsPerPage = 3;
+constexpr float kFloorTop = 560;
+constexpr float kFloorBelow = 80;  // at least; further where the window reaches lower
 constexpr const char* kBackground = "res/common/HeroFightListBg.png";
-
-void hide(const Control& parent, std::initializer_list<std::string_view> names) {
-    for (const std::string_view name : names) {
-        parent.child<DisplayObject>(name).setVisible(false);
-    }
-}
 
 void setGray(const Control& slot, int n, bool gray) {
     for (const std::string& part : {std::string("itembg"), "no" + std::to_string(n)}) {
@@ -78,11 +72,11 @@ HeroFightListUI::HeroFightListUI(EnemyLineUp enemies, bool assistOpened)
       isAssistOpened(assistOpened),
       enemyFightList(std::move(enemies)),
       figures_(*this, [this](int key) {
-          if (key < FormationFigures::kEnemyKeys) return heroIn(key);
+          if (key < FormationFigures::kEnemyKeys) return heroFightList.heroIn(key);
           return enemyFightList.at(key - FormationFigures::kEnemyKeys - 1).value_or(HeroRecord{}).name;
       }) {
     name = "Fight";
-    hide(*this, {"vrdl"});
+    hideChildren(*this, {"vrdl"});
     FormationState::getInstance().instance = this;
 }
 
@@ -92,11 +86,11 @@ HeroFightListUI* HeroFightListUI::Instance() {
 
 void HeroFightListUI::init(std::string_view goName) {
     addBackground();
-    hide(*this,
-         {goName == "save" ? "fight" : "save", "rec", "txmc1", "txmc2", "timeDesTxt", "timeTxt", "checked"});
+    hideChildren(*this, {goName == "save" ? "fight" : "save", "rec", "txmc1", "txmc2", "timeDesTxt",
+                         "timeTxt", "checked"});
     showNumbered(child("szyx"), "kapai", 0);
     for (int n = 1; n <= kSlots; ++n) {
-        hide(ownSlot(n), {"xhr", "lock"});
+        hideChildren(ownSlot(n), {"xhr", "lock"});
         CommonGrid::bind(ownSlot(n).child<DisplayObject>("itembg"));
     }
     list_.setDirection(List::UI_LIST_HORIZONTAL);
@@ -115,9 +109,11 @@ void HeroFightListUI::addBackground() {
     addTexture(kBackground);
     const auto frame = engine::SpriteFrame::whole(engine::TextureCache::getInstance().addImage(kBackground));
     const auto background = std::make_shared<engine::NineSliceNode>(frame, Rect{});
-    background->setContentSize({Stage::getInstance().width(), 640});
-    background->setAnchorPoint({0, 0});
-    background->setPosition({0, -80});
+    const auto& stage = Stage::getInstance();
+    const float below = std::max(kFloorBelow, stage.uiBottom());
+    background->setContentSize({stage.width(), kFloorTop + below});
+    background->setAnchorPoint({0.5f, 0});
+    background->setPosition({getContentSize().width / 2, -below});
     node().addChild(background, -1);
 }
 
@@ -137,16 +133,19 @@ void HeroFightListUI::listen() {
     fighter_.addEventListener(Event::TouchEvent, &HeroFightListUI::onSlotTouch, this);
     fight_.addEventListener(Event::Click, &HeroFightListUI::onFight, this);
     child("save").addEventListener(Event::Click, &HeroFightListUI::onFight, this);
-    child("left").addEventListener(
-        Event::Click, [this] { list_.turnPage(List::UI_LIST_PAGE_LEFT, kItemsPerPage); }, this);
-    child("right").addEventListener(
-        Event::Click, [this] { list_.turnPage(List::UI_LIST_PAGE_RIGHT, kItemsPerPage); }, this);
+    pageOnClick(*this, list_);
     child("rec").addEventListener(Event::Click,
                                   [] { ScreenRegistry::getInstance().addChildUI("src/ui/HeroRec2UI"); });
 }
 
 void HeroFightListUI::addStage() {
+    marginCenter();
     setPositionY(Stage::getInstance().uiBottom());
+
+    // In a narrow window the screen manager's corner for the button lies outside it.
+    Control& back = child("back");
+    const float cutOff = std::max(0.f, node().convertToNodeSpace({}).x);
+    back.setPosition(back.getSkin()->x + cutOff, back.getSkin()->y);
 }
 
 void HeroFightListUI::closeUI() {
@@ -163,9 +162,7 @@ void HeroFightListUI::clear() {
 // The line-up
 
 void HeroFightListUI::resetHeroFightList(std::shared_ptr<LineUp> list, std::vector<int> limit) {
-    require(list != nullptr, "a formation screen needs a line-up");
-    heroFightList = std::move(list);
-    limitGrids_ = std::move(limit);
+    heroFightList = FightLineUp(std::move(list), std::move(limit));
     showFightList();
     refreshHeroList();
 }
@@ -181,91 +178,26 @@ std::vector<HeroRecord> HeroFightListUI::getHeroList() {
     return Hero::getInstance().getSortedHeroes();
 }
 
-std::string HeroFightListUI::heroIn(int n) const {
-    return n <= std::ssize(*heroFightList) ? heroFightList->at(n - 1) : "";
-}
-
-void HeroFightListUI::put(int n, std::string hero) {
-    if (std::ssize(*heroFightList) < n) heroFightList->resize(n);
-    heroFightList->at(n - 1) = std::move(hero);
-}
-
-std::optional<int> HeroFightListUI::slotOf(std::string_view hero) const {
-    for (int n = 1; n <= kSlots && !hero.empty(); ++n) {
-        if (heroIn(n) == hero) return n;
-    }
-    return std::nullopt;
-}
-
-int HeroFightListUI::getHeroFightListCnt() const {
-    int count = 0;
-    for (int n = 1; n <= kSlots; ++n) {
-        count += !heroIn(n).empty();
-    }
-    return count;
-}
-
-int HeroFightListUI::getAllFight() const {
-    int power = 0;
-    for (int n = 1; n < kAssistSlot; ++n) {
-        if (const HeroRecord* hero = Hero::getInstance().getHero(heroIn(n))) power += hero->getFight();
-    }
-    return power;
-}
-
-int HeroFightListUI::getOpenNum() const {
-    return static_cast<int>(
-        std::ranges::count_if(std::array{1, 2, 3, 4}, [this](int n) { return isUsable(n); }));
-}
-
-bool HeroFightListUI::checkOpenLv(int id) {
-    return PlayerFields::getInstance().lv >= FightOpenLvConfig::openlv.at(id - 1).value_or(0);
-}
-
-bool HeroFightListUI::checkLimitGrid(int id) const {
-    return std::ranges::find(limitGrids_, id) == limitGrids_.end();
-}
-
-std::optional<int> HeroFightListUI::slotToLoad() const {
-    // The last of two or three heroes is steered to the assist slot.
-    const int owned = Hero::getInstance().getHeroCount();
-    const int fighters = owned == 2 || owned == 3 ? owned - 1 : kSlots;
-    for (int n = 1; n <= kSlots; ++n) {
-        if (heroIn(n).empty() && isUsable(n) && (n <= fighters || n == kAssistSlot)) return n;
-    }
-    return std::nullopt;
-}
-
 void HeroFightListUI::clickHero(const std::string& hero) {
-    if (const std::optional<int> n = slotOf(hero)) {
-        put(*n, "");
+    if (const std::optional<int> n = heroFightList.slotOf(hero)) {
+        heroFightList.put(*n, "");
         showFightList(n);
-    } else if (loadno_ && heroIn(*loadno_).empty()) {
-        put(*loadno_, hero);
+    } else if (loadno_ && heroFightList.heroIn(*loadno_).empty()) {
+        heroFightList.put(*loadno_, hero);
         UIManager::playMusic("lvUpAttr");
         showFightList(loadno_);
     }
     refreshHeroList();
 }
 
-void HeroFightListUI::swapFightList(int a, int b) {
-    std::string moved = heroIn(a);
-    put(a, heroIn(b));
-    put(b, std::move(moved));
-}
-
-void HeroFightListUI::deleteFightHero(std::string_view hero) {
-    if (const std::optional<int> n = slotOf(hero)) put(*n, "");
-}
-
 // Drawing
 
 void HeroFightListUI::showFightList(std::optional<int> index1, std::optional<int> index2) {
-    loadno_ = slotToLoad();
+    loadno_ = heroFightList.nextSlot();
     for (int n = 1; n <= kSlots; ++n) {
         drawOwnSlot(n);
         if (index1 && index1 != n && index2 != n) continue;
-        if (const std::string hero = heroIn(n); !hero.empty()) {
+        if (const std::string hero = heroFightList.heroIn(n); !hero.empty()) {
             playArm(n);
             addHeroSprite(n, hero, index1.has_value());
         } else {
@@ -281,18 +213,17 @@ void HeroFightListUI::showFightList(std::optional<int> index1, std::optional<int
 
 void HeroFightListUI::drawOwnSlot(int n) {
     const Control& slot = ownSlot(n);
-    const HeroRecord* hero = Hero::getInstance().getHero(heroIn(n));
+    const HeroRecord* hero = Hero::getInstance().getHero(heroFightList.heroIn(n));
     setCareerIcon(slot, hero ? hero->career : std::nullopt);
     setLvIcon(slot, hero ? hero->lv : 0);
     slot.child<DisplayObject>("loadhere").setVisible(loadno_ == n);
 
-    const bool empty = heroIn(n).empty();
-    const bool closed = !checkOpenLv(n);
+    const bool empty = heroFightList.heroIn(n).empty();
+    const std::optional<int> closed = FightLineUp::closedUntil(n);
     setGray(slot, n, empty && !closed && !checkLimitGrid(n));
     Label& notice = slot.child<Label>("txtlv");
     notice.setAnchorPoint(0.5f, 0);
-    notice.setString(empty && closed ? Common::format("战队达到\n%d级开放", *FightOpenLvConfig::openlv[n - 1])
-                                     : "");
+    notice.setString(empty && closed ? Common::format("战队达到\n%d级开放", *closed) : "");
 }
 
 void HeroFightListUI::setEnemyFightList(EnemyLineUp enemyList) {
@@ -305,7 +236,7 @@ void HeroFightListUI::setEnemyFightList(EnemyLineUp enemyList) {
         setCareerIcon(slot, enemy ? enemy->career : std::nullopt);
         setLvIcon(slot, enemy ? enemy->lv : 0);
         setGray(slot, n, !enemy);
-        hide(slot, {"xhr2"});
+        hideChildren(slot, {"xhr2"});
     }
 }
 
@@ -322,7 +253,7 @@ void HeroFightListUI::addListItem(const HeroRecord& hero) {
     Control& item = *list_.getItemByNum(list_.addItem());
     heroGridList[hero.name] = &item;
     item.touchParent = false;
-    hide(item, {"dead", "keep"});
+    hideChildren(item, {"dead", "keep"});
     showPlaced(item, isInFightList(hero.name));
     Common::setLabelCenter(item.child<Label>("lv"));
     item.child<Label>("lv").setString(hero.lv);
@@ -382,7 +313,7 @@ std::optional<int> HeroFightListUI::slotUnder(Vec2 point) const {
 void HeroFightListUI::onSlotTouch(const TouchRecord& record) {
     switch (record.etype) {
         case Event::Touch_began:
-            if (const std::optional<int> n = slotUnder(record.p); n && !heroIn(*n).empty()) {
+            if (const std::optional<int> n = slotUnder(record.p); n && !heroFightList.heroIn(*n).empty()) {
                 touchNo_ = *n;
                 drag_ = {record.p.x, record.p.x};
                 ownSlot(*n).setTop();
@@ -416,8 +347,8 @@ void HeroFightListUI::drop(Vec2 point, Drag drag) {
     const std::optional<int> target = slotUnder(point);
     if (!target) return;
     if (target == touchNo_) {
-        if (std::abs(point.x - drag.firstX) < kTapDistance) deleteFightHero(heroIn(touchNo_));
-    } else if (!heroIn(*target).empty() || isUsable(*target)) {
+        if (std::abs(point.x - drag.firstX) < kTapDistance) deleteFightHero(heroFightList.heroIn(touchNo_));
+    } else if (!heroFightList.heroIn(*target).empty() || heroFightList.isUsable(*target)) {
         swapFightList(*target, touchNo_);
     }
     showFightList(target, touchNo_);
@@ -439,7 +370,7 @@ bool HeroFightListUI::canFight() const {
         return false;
     };
     const int placed = getHeroFightListCnt();
-    const bool hasAssist = !heroIn(kAssistSlot).empty();
+    const bool hasAssist = !heroFightList.heroIn(FightLineUp::kAssistSlot).empty();
     if (placed == 0) return refuse("请先上阵英雄，然后开始战斗");
     if (placed == 1 && hasAssist) return refuse("请先上阵非援助英雄，然后开始战斗");
     if (!hasAssist && isAssistOpened && !isGuide) return refuse("请上阵援助英雄，然后开始战斗");
@@ -459,25 +390,17 @@ void HeroFightListUI::doFight() {
 
 void HeroFightListUI::doTeamFight() {
     sendFightMsg();
-    fightHeroes = recordsOfLineUp();
+    fightHeroes = heroFightList.records();
     setMonsters();
     toFightScene();
     doFightFinal();
-}
-
-std::vector<HeroRecord> HeroFightListUI::recordsOfLineUp() const {
-    std::vector<HeroRecord> records;
-    for (int n = 1; n <= kSlots; ++n) {
-        if (const HeroRecord* hero = Hero::getInstance().getHero(heroIn(n))) records.push_back(*hero);
-    }
-    return records;
 }
 
 Scene& HeroFightListUI::toFightScene(std::optional<int> fightType, ItemCmd::Args args) {
     auto& stage = Stage::getInstance();
     if (stage.isScene("fight")) return stage.currentScene();
 
-    FightControl control{.AHeroes = recordsOfLineUp()};
+    FightControl control{.AHeroes = heroFightList.records()};
     for (const auto& enemy : enemyFightList) {
         if (enemy) control.BHeroes.push_back(*enemy);
     }

@@ -13,6 +13,7 @@
 #include "core/ui/Button.h"
 #include "core/ui/List.h"
 #include "legacy/display/BitmapFontNode.h"
+#include "legacy/hero/FightLineUp.h"
 #include "legacy/ports/Fight.h"
 #include "legacy/ui/FormationFigures.h"
 
@@ -20,11 +21,9 @@ namespace moonharbor::legacy {
 
 class HeroFightListUI : public Control, public HasUIEffect {
 public:
-    static constexpr int kSlots = 4;
-    static constexpr int kAssistSlot = 4;
+    static constexpr int kSlots = FightLineUp::kSlots;
 
-    /// Hero names, slot 1 first; a slot is empty when its name is, or lies beyond the end.
-    using LineUp = std::vector<std::string>;
+    using LineUp = FightLineUp::Names;
     using EnemyLineUp = std::array<std::optional<HeroRecord>, kSlots>;
 
     explicit HeroFightListUI(EnemyLineUp enemies = {}, bool assistOpened = true);
@@ -50,23 +49,21 @@ public:
     Scene& toFightScene(std::optional<int> fightType = {}, ItemCmd::Args args = {});
     static Scene& returnToMainScene();
 
-    int getHeroFightListCnt() const;
+    int getHeroFightListCnt() const { return heroFightList.filledSlots(); }
     int getFightHeroCnt() const { return getHeroFightListCnt(); }
-    bool isInFightList(std::string_view hero) const { return slotOf(hero).has_value(); }
-    /// The power of the fighters, without the assist hero.
-    int getAllFight() const;
-    int getOpenNum() const;
-    static bool checkOpenLv(int id);
-    /// False for a barred slot.
-    bool checkLimitGrid(int id) const;
+    bool isInFightList(std::string_view hero) const { return heroFightList.slotOf(hero).has_value(); }
+    int getAllFight() const { return heroFightList.power(); }
+    int getOpenNum() const { return heroFightList.usableSlots(); }
+    static bool checkOpenLv(int id) { return !FightLineUp::closedUntil(id); }
+    bool checkLimitGrid(int id) const { return !heroFightList.isBarred(id); }
     static std::vector<HeroRecord> getHeroList();
     /// Tells the player what is missing.
     bool canFight() const;
 
     /// Places the hero in the marked slot, or takes it out of the line-up.
     void clickHero(const std::string& hero);
-    void swapFightList(int a, int b);
-    void deleteFightHero(std::string_view hero);
+    void swapFightList(int a, int b) { heroFightList.swap(a, b); }
+    void deleteFightHero(std::string_view hero) { heroFightList.remove(hero); }
 
     /// Redraws every slot, and restarts the figures of those named, or of all.
     void showFightList(std::optional<int> index1 = {}, std::optional<int> index2 = {});
@@ -101,7 +98,7 @@ protected:
     virtual void onFightEnd() {}
     virtual void onFightDie() {}
 
-    std::shared_ptr<LineUp> heroFightList = std::make_shared<LineUp>();
+    FightLineUp heroFightList;
     EnemyLineUp enemyFightList;
     std::map<std::string, Weak<Control>> heroGridList;  // the hero list's items
     std::vector<HeroRecord> fightHeroes;                // of the line-up, once the fight starts
@@ -117,12 +114,6 @@ private:
 
     Control& ownSlot(int n) const { return fighter_.child("hero" + std::to_string(n)); }
     std::optional<int> slotUnder(Vec2 point) const;
-    std::string heroIn(int n) const;
-    void put(int n, std::string hero);
-    std::optional<int> slotOf(std::string_view hero) const;
-    bool isUsable(int n) const { return checkOpenLv(n) && checkLimitGrid(n); }
-    std::optional<int> slotToLoad() const;
-    std::vector<HeroRecord> recordsOfLineUp() const;
 
     void addBackground();
     void addPowerNumber();
@@ -144,7 +135,6 @@ private:
     std::shared_ptr<BitmapFontNode> power_ = std::make_shared<BitmapFontNode>("res/common/zdl.fnt");
     FormationFigures figures_;
 
-    std::vector<int> limitGrids_;
     std::optional<int> loadno_;  // the slot that the next tapped hero goes to
     int touchNo_ = 1;            // the slot dragged last
     std::optional<Drag> drag_;

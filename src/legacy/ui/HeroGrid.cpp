@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "legacy/hero/HeroDefine.h"
-#include "legacy/ui/Numbered.h"
+#include "legacy/ui/Children.h"
 
 namespace moonharbor::legacy {
 

@@ -14,7 +14,7 @@
 #include "legacy/hero/Hero.h"
 #include "legacy/item/BagData.h"
 #include "legacy/ports/GuideManager.h"
-#include "legacy/ui/Numbered.h"
+#include "legacy/ui/Children.h"
 
 namespace moonharbor::legacy {
 
@@ -53,12 +53,6 @@ constexpr GuideSteps kAllSteps{{GUIDE_GEM_QUICK, 2},
                                {GUIDE_POWER, 2},
                                {GUIDE_POWER, 8},
                                {GUIDE_EQUIP, 2}};
-
-void hideChildren(const Control& parent, std::initializer_list<std::string_view> paths) {
-    for (const auto path : paths) {
-        parent.child<DisplayObject>(path).setVisible(false);
-    }
-}
 
 int fragmentsHeld(const HeroDefine::Row& hero) {
     return BagData::getInstance().getItemNumByItemId(hero.fragId);

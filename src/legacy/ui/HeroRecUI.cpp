@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "legacy/config/SkillConfig.h"
+#include "legacy/ui/Children.h"
 #include "legacy/ui/CommonGrid.h"
 #include "legacy/ui/Labels.h"
 
@@ -30,10 +31,7 @@ void showSkills(const Control& item, const std::vector<int>& groups) {
         }
     }
 
-    if (hasFourth || !item.getChild("tuijian2")) return;
-    for (const auto* part : {"tuijian2", "bg", "skillBg4"}) {
-        item.child<DisplayObject>(part).setVisible(false);
-    }
+    if (!hasFourth && item.getChild("tuijian2")) hideChildren(item, {"tuijian2", "bg", "skillBg4"});
 }
 
 }  // namespace
@@ -79,8 +77,9 @@ void HeroRecUI::addEntry(const Entry& entry) {
     list_->addItem(item);
     item->addEventListener(Event::Released, [hero = entry.hero] { openFragments(hero); });
     showHero(*item, entry.hero);
-    item->child<Label>("titleLabel").setHorizontalAlignment(
-        entry.recType == kLeftAlignedKind ? HorizontalAlignment::Left : HorizontalAlignment::Center);
+    item->child<Label>("titleLabel")
+        .setHorizontalAlignment(entry.recType == kLeftAlignedKind ? HorizontalAlignment::Left
+                                                                  : HorizontalAlignment::Center);
     showSkills(*item, entry.skill);
 
     if (auto* note = item->findChild<Label>("desc")) {

@@ -60,7 +60,7 @@ void ItemTips::init() {
 
 void ItemTips::refresh(const CommonGrid& grid, Vec2 pos) {
     const auto id = grid.getId();
-    if (!id) return;
+    if (!id || !getParent()) return;
     setTop();
     setVisible(true);
     place(grid.host().getContentSize(), pos);
@@ -78,8 +78,9 @@ void ItemTips::refresh(const CommonGrid& grid, Vec2 pos) {
 void ItemTips::place(Size cell, Vec2 pos) {
     const auto& stage = Stage::getInstance();
     const Size size = getContentSize();
-    const bool overRight = (pos.x + size.width) * stage.uiScale() > stage.width();
-    const bool overTop = (pos.y + size.height) * stage.uiScale() > stage.height();
+    const Vec2 farCorner = getParent()->node().convertToWorldSpace(pos + Vec2{size.width, size.height});
+    const bool overRight = farCorner.x > stage.width();
+    const bool overTop = farCorner.y > stage.height();
     setPosition(overRight ? pos.x + cell.width - size.width : pos.x,
                 overTop ? pos.y - cell.height - size.height : pos.y);
 }

@@ -11,9 +11,9 @@
 #include "legacy/hero/Hero.h"
 #include "legacy/ports/GuideManager.h"
 #include "legacy/ports/PlayerFields.h"
+#include "legacy/ui/Children.h"
 #include "legacy/ui/HeroGridS.h"
 #include "legacy/ui/NewFuncUI.h"
-#include "legacy/ui/Numbered.h"
 #include "legacy/ui/ScreenRegistry.h"
 #include "modules/master/Master.h"
 
@@ -54,7 +54,7 @@ void LvUpUI::init() {
 
 void LvUpUI::addStage() {
     const auto& stage = Stage::getInstance();
-    setPositionY(stage.uiBottom());
+    setPosition(getParent()->node().convertToNodeSpace({0, stage.uiBottom()}));
     setScale(stage.uiScale());
 
     // The shade fills the window whatever the pop-up's scale.

@@ -57,6 +57,10 @@ void Mask::endTalk() {
     removeFromParent();
 }
 
+void Mask::addStage() {
+    setWinCenter();
+}
+
 bool Mask::touch(TouchRecord& record) {
     if (record.etype == Event::Touch_ended) doNextTalk();
     return false;

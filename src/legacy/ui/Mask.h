@@ -32,6 +32,7 @@ public:
     void doTalk();
     void endTalk();
 
+    void addStage() override;
     bool touch(TouchRecord& record) override;
 
 private:

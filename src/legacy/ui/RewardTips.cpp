@@ -5,8 +5,8 @@
 #include "core/ui/List.h"
 #include "engine/action/Actions.h"
 #include "legacy/ports/GuideManager.h"
+#include "legacy/ui/Children.h"
 #include "legacy/ui/CommonGrid.h"
-#include "legacy/ui/Numbered.h"
 #include "legacy/ui/ScreenRegistry.h"
 
 namespace moonharbor::legacy {
@@ -54,9 +54,7 @@ Control* RewardTips::showTen(const RewardGroup& rewards) {
     if (!ui) return nullptr;
 
     ui->setPositionY(ui->getPositionY() + Stage::getInstance().uiBottom());
-    for (const auto* offer : {"jbbicon1", "jbbicon2", "oncemore", "tenmore", "onceCost", "tenCost"}) {
-        ui->child<DisplayObject>(offer).setVisible(false);
-    }
+    hideChildren(*ui, {"jbbicon1", "jbbicon2", "oncemore", "tenmore", "onceCost", "tenCost"});
     return ui;
 }
 

@@ -1,7 +1,7 @@
 #include "legacy/ui/RulePopup.h"
 
-#include "core/managers/UIManager.h"
 #include "legacy/config/RuleConfig.h"
+#include "legacy/ui/Buttons.h"
 #include "legacy/ui/Labels.h"
 
 namespace moonharbor::legacy {
@@ -10,8 +10,7 @@ RulePopup::RulePopup() : Control("res/common/RuleSkin", {"res/common/Rule.plist"
 
 void RulePopup::init() {
     titleLabel_.setAnchorPoint(0.5f, 0);
-    child("close1").addEventListener(
-        Event::Click, [this] { UIManager::getInstance().removeUI(*this); }, this);
+    closeOnClick(*this, "close1");
     hangFromTop(contentLabel_);
     contentLabel_.setVisible(false);
 }

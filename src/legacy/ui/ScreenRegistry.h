@@ -22,16 +22,18 @@ namespace moonharbor::legacy {
 class ScreenRegistry : public Service<ScreenRegistry> {
 public:
     /// `Args` are the constructor's arguments, as plain values; any text is a std::string. A path may be
-    /// added once for each list of arguments.
+    /// added once for each list of arguments. To the screen manager it is the same screen whether it is
+    /// opened by its path or by its class.
     template <class Screen, class... Args>
     void add(std::string path) {
-        addFactory<Args...>(std::move(path), [](const Args&... args) { return make<Screen>(args...); });
+        insert<Args...>(std::move(path), [](const Args&... args) { return screen<Screen>(args...); });
     }
 
     template <class... Args, class Build>
-    void addFactory(std::string path, Build build) {
-        factories_[std::move(path)][typeid(FactoryOf<Args...>)] =
-            std::make_unique<FactoryOf<Args...>>(std::move(build));
+    void addFactory(const std::string& path, Build build) {
+        insert<Args...>(path, [path, build](const Args&... args) {
+            return ScreenRequest{path, subjectOf(args...), [build, args...] { return build(args...); }};
+        });
     }
 
     bool has(std::string_view path) const { return factories_.contains(path); }
@@ -56,10 +58,16 @@ private:
 
     template <class... Args>
     struct FactoryOf : Factory {
-        using Build = std::function<ControlPtr(const Args&...)>;
-        explicit FactoryOf(Build function) : build(std::move(function)) {}
-        Build build;
+        using Describe = std::function<ScreenRequest(const Args&...)>;
+        explicit FactoryOf(Describe function) : describe(std::move(function)) {}
+        Describe describe;
     };
+
+    template <class... Args, class Describe>
+    void insert(std::string path, Describe describe) {
+        factories_[std::move(path)][typeid(FactoryOf<Args...>)] =
+            std::make_unique<FactoryOf<Args...>>(std::move(describe));
+    }
 
     /// A request outlives its caller, so it keeps texts of its own.
     template <class T>
@@ -75,8 +83,7 @@ private:
     std::optional<ScreenRequest> request(std::string_view path, const Args&... args) const {
         const auto* factory = static_cast<const FactoryOf<Args...>*>(find(path, typeid(FactoryOf<Args...>)));
         if (!factory) return std::nullopt;
-        return ScreenRequest{std::string(path), subjectOf(args...),
-                             [build = factory->build, args...] { return build(args...); }};
+        return factory->describe(args...);
     }
 
     const Factory* find(std::string_view path, std::type_index signature) const;

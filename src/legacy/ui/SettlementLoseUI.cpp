@@ -5,7 +5,6 @@
 #include "core/utils/Decorations.h"
 #include "engine/action/Actions.h"
 #include "legacy/ports/PlayerFields.h"
-#include "legacy/ui/ScreenRegistry.h"
 #include "scene/MainScene.h"
 
 namespace moonharbor::legacy {
@@ -77,9 +76,8 @@ void SettlementLoseUI::runWay(const SettlementConfig::Way& way) {
     });
 }
 
-void SettlementLoseUI::openFeature(std::string_view path) {
-    // Feature screens take a command's arguments.
-    const auto open = [path] { ScreenRegistry::getInstance().replaceUI(path, ItemCmd::Args{}); };
+void SettlementLoseUI::openFeature(std::string command) {
+    const auto open = [command = std::move(command)] { ItemCmd::getInstance().run(command); };
     close();
     if (Stage::getInstance().isScene("main")) return open();
     enterMainScene(open);

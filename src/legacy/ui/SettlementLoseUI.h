@@ -20,14 +20,14 @@ public:
     /// A battle names its stage on either page, but this one has no title.
     void setTitle(std::string_view /*title*/, std::string_view /*difficulty*/ = {}) {}
 
-    void onOpenHeroUI() { openFeature("src/modules/hero/ui/HeroLvUpUI"); }
-    void onOpenSkillUI() { openFeature("src/modules/skill/ui/SkillHeroUI"); }
+    void onOpenHeroUI() { openFeature("oHeroLvUp"); }
+    void onOpenSkillUI() { openFeature("oSkill"); }
 
 private:
     void init() override;
     void layOutWays(const std::vector<SettlementConfig::Way>& ways);
     void runWay(const SettlementConfig::Way& way);
-    void openFeature(std::string_view path);
+    void openFeature(std::string command);
     void onSure();
 
     Formation formation_;

@@ -9,8 +9,8 @@
 #include "core/utils/Decorations.h"
 #include "engine/skeleton/ArmatureNode.h"
 #include "legacy/hero/Hero.h"
+#include "legacy/ui/Children.h"
 #include "legacy/ui/HeroGridS.h"
-#include "legacy/ui/Numbered.h"
 #include "legacy/ui/RewardCells.h"
 #include "legacy/ui/VictorySlot.h"
 
@@ -65,9 +65,7 @@ void SettlementWinUI::init() {
     addArmature(child<DisplayObject>("winbg"), "Win", {178, 75})->play("Animation1");
 
     hideBattleScreen();
-    for (const auto* hidden : {"overlord", "main.star", "main.chiefBtn", "main.chapterBtn", "main.nextBtn"}) {
-        child(hidden).setVisible(false);
-    }
+    hideChildren(*this, {"overlord", "main.star", "main.chiefBtn", "main.chapterBtn", "main.nextBtn"});
 
     auto& back = child("main.chapterBtn.back");
     back.touchParent = false;

@@ -6,8 +6,8 @@
 #include "core/utils/Format.h"
 #include "core/utils/Widgets.h"
 #include "legacy/ports/GuideManager.h"
+#include "legacy/ui/Children.h"
 #include "legacy/ui/CommonGrid.h"
-#include "legacy/ui/Numbered.h"
 
 namespace moonharbor::legacy {
 
@@ -107,9 +107,7 @@ TargetRow& TargetUI::addRow(List& list, const Objective& data) {
     // Going or joining may finish the objective, and the same release must not claim it too.
     item.child("go").touchParent = item.child("got").touchParent = false;
 
-    for (const auto* part : {"doingTxt", "ysxicon", "timelimitTxt", "tianjiangicon"}) {
-        showPart(item, part, false);
-    }
+    hideChildren(item, {"doingTxt", "ysxicon", "timelimitTxt", "tianjiangicon"});
     Common::setLabelCenter(item.child<Label>("countTxt"), HorizontalAlignment::Right);
     item.child<Label>("timelimitTxt").setColor({200, 0, 0});
 

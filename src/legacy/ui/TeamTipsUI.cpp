@@ -1,9 +1,9 @@
 #include "legacy/ui/TeamTipsUI.h"
 
-#include "core/managers/UIManager.h"
 #include "core/utils/Widgets.h"
 #include "legacy/flower/Flowers.h"
 #include "legacy/friends/Protocol.h"
+#include "legacy/ui/Buttons.h"
 #include "legacy/ui/HeroGridS.h"
 
 namespace moonharbor::legacy {
@@ -36,10 +36,8 @@ TeamTipsUI::TeamTipsUI(std::optional<TeamRecord> team)
 }
 
 void TeamTipsUI::init() {
-    auto& close = child("close");
-    close.addEventListener(
-        Event::Click, [this] { UIManager::getInstance().removeUI(*this); }, this);
-    close.setVisible(false);
+    closeOnClick(*this, "close");
+    child("close").setVisible(false);
     child("giveFlowerBtn").addEventListener(Event::Click, &TeamTipsUI::onGiveFlower, this);
 }
 

@@ -138,8 +138,8 @@ TEST_F(SettingTest, TheGuildButtonFollowsThePlayersPosition) {
     EXPECT_EQ(textOf("txtGuildName"), "灯塔守望");
 
     send(GCGuildInfoQuery{});
-    game.screens.addFactory("src/modules/guild/ui/GuildUI",
-                            [] { return Common::createControl("Guild", 9, 9); });
+    game.screens.addFactory<ItemCmd::Args>("src/modules/guild/ui/GuildUI",
+                                           [](const auto&) { return Common::createControl("Guild", 9, 9); });
     game.player.lv = 19;
     tap("joinGuild");
     EXPECT_FALSE(shown("Guild"));

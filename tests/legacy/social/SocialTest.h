@@ -6,22 +6,14 @@
 #include "core/utils/Widgets.h"
 #include "engine/scene/Director.h"
 #include "legacy/chat/ChatUI.h"
-#include "legacy/chat/EventHandler.h"
-#include "legacy/friends/EventHandler.h"
 #include "legacy/ports/Dot.h"
-#include "legacy/settings/EventHandler.h"
 #include "support/legacy/LegacyTest.h"
 
 namespace moonharbor::test {
 
 class SocialTest : public LegacyTest {
 protected:
-    SocialTest() {
-        auto& network = Network::getInstance();
-        network.RegisterOneModuleProtos(legacy::ChatProtocol{}, chatHandler_);
-        network.RegisterOneModuleProtos(legacy::FriendsProtocol{}, friendsHandler_);
-        network.RegisterOneModuleProtos(legacy::SettingsProtocol{}, settingsHandler_);
-    }
+    SocialTest() { game.registerProtos(); }
 
     legacy::ChatUI& showMainScreen() {
         auto& root = showEmptyScene();
@@ -33,7 +25,6 @@ protected:
     }
 
     static bool hasDot(std::string_view path) { return legacy::Dot::isPainted(find(path)); }
-    static std::string textOf(std::string_view path) { return find<Label>(path).getString(); }
 
     static engine::EditBoxNode& boxIn(std::string_view path) { return boxOf(find(path)); }
 
@@ -61,11 +52,6 @@ protected:
         peer.clear();
         return numbers;
     }
-
-private:
-    legacy::ChatEventHandler chatHandler_;
-    legacy::FriendsEventHandler friendsHandler_;
-    legacy::SettingsEventHandler settingsHandler_;
 };
 
 }  // namespace moonharbor::test

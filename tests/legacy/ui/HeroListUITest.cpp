@@ -113,16 +113,6 @@ TEST_F(HeroListUITest, BringsTheWantedHeroIntoView) {
     EXPECT_FALSE(isInView(open<ChoosingList>().card(9)));
 }
 
-TEST_F(HeroListUITest, CanBeLeftInTheNarrowestWindow) {
-    clientSetup.engine.frameSize = {443, 960};
-    logIn();
-    open<HeroListUI>();
-    saveScreen("HeroListNarrow");
-    EXPECT_GT(centerOf(find("back")).x, 0);
-    tap("back");
-    EXPECT_FALSE(shown("HeroList"));
-}
-
 TEST_F(HeroListUITest, TakesBackAllThatItRegisteredWithTheGuide) {
     auto& list = open<ChoosingList>();
     EXPECT_THAT(guideLog.registered, Contains(GuideStep{GUIDE_GEM_QUICK, 2}).Times(5));

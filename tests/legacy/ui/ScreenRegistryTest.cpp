@@ -1,4 +1,5 @@
 #include "core/utils/Widgets.h"
+#include "legacy/ui/RuleUI.h"
 #include "legacy/ui/ScreenRegistry.h"
 #include "support/legacy/LegacyTest.h"
 
@@ -10,12 +11,18 @@ using ScreenRegistryTest = LegacyTest;
 
 TEST_F(ScreenRegistryTest, TheCommonScreensOpenByPathAndAnUnknownPathLeavesThemBe) {
     for (const std::string path :
-         {"src/ui/RuleUI", "src/ui/RuleScrollUI", "src/ui/WipeRewardUI", "src/ui/TeamTipsUI"}) {
+         {"src/ui/RuleUI", "src/ui/RuleScrollUI", "src/ui/WipeRewardUI", "src/ui/TeamTipsUI",
+          "src/modules/friends/ui/FriendsUI", "src/modules/master/ui/SettingUI"}) {
         const auto* opened = game.screens.replaceUI(path);
         ASSERT_TRUE(opened) << path;
         EXPECT_FALSE(game.screens.replaceUI("src/ui/Nowhere"));
         EXPECT_EQ(UIManager::getInstance().getCurrentUI(), opened);
     }
+}
+
+TEST_F(ScreenRegistryTest, AScreenOpenedByItsClassIsNotOpenedAgainByItsPath) {
+    const auto rules = share(open<legacy::RuleUI>());
+    EXPECT_EQ(game.screens.addUI("src/ui/RuleUI"), rules.get());
 }
 
 TEST_F(ScreenRegistryTest, ACommandOpensItsFeatureWithItsArguments) {

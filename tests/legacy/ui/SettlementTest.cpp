@@ -24,8 +24,6 @@ protected:
         return battle.addChild(make<Page>());
     }
 
-    static std::string text(std::string_view path) { return find<Label>(path).getString(); }
-
     /// The names of the armatures that show and have been started on the object.
     static std::vector<std::string> effectsOn(std::string_view path) {
         std::vector<std::string> names;
@@ -105,11 +103,11 @@ TEST_F(Settlement, VictoryCountsUpUntilItIsTouched) {
     page.setHeroes({"Stella", "Reed", "Bram", "Flint"}, 240);
     page.initChapter();
     step(0.17);
-    EXPECT_EQ(text("master.txtexp") + text("txtmoney") + text("hero4.txtexp"), "+6+6EXP+6");
+    EXPECT_EQ(textOf("master.txtexp") + textOf("txtmoney") + textOf("hero4.txtexp"), "+6+6EXP+6");
 
     tap(Vec2{80, 900});
     settle();
-    EXPECT_EQ(text("master.txtexp") + text("txtmoney") + text("hero4.txtexp"), "+600+1500EXP+240");
+    EXPECT_EQ(textOf("master.txtexp") + textOf("txtmoney") + textOf("hero4.txtexp"), "+600+1500EXP+240");
     EXPECT_EQ(CommonGrid::bind(find("grid5")).getId(), 2003);
     saveScreen("SettlementWin");
 
@@ -121,7 +119,7 @@ TEST_F(Settlement, VictoryCountsUpUntilItIsTouched) {
     EXPECT_THAT(effectsOn("heroes"), IsEmpty());
     step(0.5);
     EXPECT_THAT(effectsOn("heroes"), ElementsAre("lvUpTxt"));
-    EXPECT_EQ(text("hero2.txtexp"), "EXP+240");
+    EXPECT_EQ(textOf("hero2.txtexp"), "EXP+240");
     saveScreen("SettlementWinStars");
 
     const auto held = share(page);
@@ -142,13 +140,13 @@ TEST_F(Settlement, VictoryLeavesOutWhatWasNotWon) {
     tap(Vec2{80, 900});
 
     EXPECT_FALSE(shown("expicon2") || shown("jbbicon") || shown("grid3") || shown("hero3"));
-    EXPECT_EQ(text("master.txtexp") + text("txtmoney"), "0");
+    EXPECT_EQ(textOf("master.txtexp") + textOf("txtmoney"), "0");
     EXPECT_TRUE(shown("grid2") && shown("hero1.HeroGridS2.no2"));
     const auto& reed = *game.hero.getHero("Reed");
     EXPECT_FLOAT_EQ(find<Progress>("hero1.exp").getPercent(), 100.f * reed.exp / reed.getExpForNextLv());
     EXPECT_TRUE(CommonGrid::bind(find("heroBody")).icon().isVisible());
     EXPECT_FALSE(shown("hero2.HeroGridS4"));
-    EXPECT_EQ(text("hero2.txtexp"), "");
+    EXPECT_EQ(textOf("hero2.txtexp"), "");
 
     page.setHeroes({});
     EXPECT_FALSE(shown("hero1") || CommonGrid::bind(find("heroBody")).icon().isVisible());

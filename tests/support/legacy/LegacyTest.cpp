@@ -46,7 +46,8 @@ Control& LegacyTest::showEmptyScene(std::string name) {
         harbour->setPosition({stage().width() / 2, stage().height() / 2});
         empty->node().addChild(harbour);
     }
-    auto& root = empty->setUI(Common::createControl("Host", stage().width(), stage().height()));
+    auto& root = empty->setUI(Common::createControl("Host", stage().designSize().width, stage().height()));
+    root.setWinCenter();
     stage().replaceScene(empty);
     stepFrame();
     return root;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/managers/UIManager.h"
+#include "core/ui/Label.h"
 #include "legacy/Legacy.h"
 #include "support/client/ClientTest.h"
 
@@ -25,7 +26,8 @@ protected:
     LegacyTest();
     ~LegacyTest() override { stop(); }
 
-    /// Replaces the lobby by a scene with nothing but the harbour, and answers its empty root screen.
+    /// Replaces the lobby by a scene with nothing but the harbour, and answers its empty root screen, which
+    /// is centred as the lobby is.
     Control& showEmptyScene(std::string name = "main");
 
     /// Opens a screen through the screen manager and lets its opening effect end.
@@ -38,6 +40,8 @@ protected:
 
     /// Lets opening and closing effects end.
     void settle();
+
+    static std::string textOf(std::string_view path) { return find<Label>(path).getString(); }
 
     legacy::Legacy game;
     GuideLog guideLog;
