@@ -34,7 +34,8 @@ public:
     bool isAssistOpened;   // a fight needs an assist hero
     bool isGuide = false;  // a tutorial's fight, which may start with any fighter
 
-    /// "save" shows the button `save` in place of `fight`.
+    /// "save" shows the button `save` in place of `fight`. A screen that another may cover calls this from
+    /// its own init(), because the screen manager then builds it anew.
     void init(std::string_view goName);
 
     /// From now on the screen edits `list` itself. `limit` holds the slots that this fight bars.

@@ -188,6 +188,20 @@ TEST_F(HeroFightListTest, FiguresFollowBothSidesAndShareTheirData) {
     EXPECT_EQ(centerOf(ui->item("Stella")).x, x - 330);
 }
 
+TEST_F(HeroFightListTest, LeadsToTheRecommendationsAndFromAFightBackToTheLobby) {
+    show({"Reed"});
+    part("rec").setVisible(true);
+    tap("rec");
+    settle();
+    EXPECT_TRUE(ui->getChild("HeroRec2"));
+
+    ui->toFightScene();
+    ASSERT_EQ(scene().name, "fight");
+    HeroFightListUI::returnToMainScene();
+    settle();
+    EXPECT_EQ(scene().name, "main");
+}
+
 TEST_F(HeroFightListTest, ALoadMayFinishAfterItsSlotOrItsScreenIsGone) {
     show();
     ui->clickHero("Reed");
