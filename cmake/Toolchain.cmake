@@ -24,9 +24,9 @@ if(MOONHARBOR_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
-    add_library(keep-libraries OBJECT ${CMAKE_CURRENT_LIST_DIR}/KeepLibraries.cpp)
-    target_compile_options(keep-libraries PRIVATE -fno-sanitize=all)  # the art packer gets it too
-    link_libraries($<TARGET_OBJECTS:keep-libraries>)
+    add_library(leak-check OBJECT ${CMAKE_CURRENT_LIST_DIR}/LeakCheck.cpp)
+    target_compile_options(leak-check PRIVATE -fno-sanitize=all)  # the art packer gets it too
+    link_libraries($<TARGET_OBJECTS:leak-check>)
 endif()
 
 find_program(CCACHE ccache)

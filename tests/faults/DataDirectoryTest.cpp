@@ -3,7 +3,7 @@
 #include <csignal>
 #include <filesystem>
 
-#include <linux/capability.h>
+#include <linux/securebits.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 
@@ -72,7 +72,7 @@ TEST_P(DataDirectoryTest, TheProgramRunsInAReadOnlyDirectoryAndSaysSo) {
     fs::create_directory(directory);
     fs::permissions(directory, fs::perms::owner_read | fs::perms::owner_exec);
 
-    const auto obeyPermissions = [] { prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE); };
+    const auto obeyPermissions = [] { prctl(PR_SET_SECUREBITS, SECBIT_NOROOT); };
     Program client(
         {"moonharbor", "--size", "135x240", "--data-dir", directory, "--descriptor", web.hostAndPort()},
         obeyPermissions);

@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/audio/AudioStream.h"
+#include "engine/base/SdlThreadScope.h"
 
 namespace moonharbor::engine {
 namespace {
@@ -66,12 +67,8 @@ Mixer::~Mixer() {
 }
 
 std::future<std::unique_ptr<Mixer>> Mixer::openInBackground() {
-    // SDL frees what it keeps for a thread only if it started that thread itself.
-    struct ThreadCleanup {
-        ~ThreadCleanup() { SDL_TLSCleanup(); }
-    };
     return std::async(std::launch::async, [] {
-        const ThreadCleanup cleanup;
+        const SdlThreadScope scope;
         return std::make_unique<Mixer>();
     });
 }

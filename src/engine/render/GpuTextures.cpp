@@ -6,6 +6,7 @@
 #include <GLES2/gl2.h>
 #include <SDL_video.h>
 
+#include "engine/base/SdlThreadScope.h"
 #include "engine/render/Canvas.h"
 
 namespace moonharbor::engine {
@@ -50,8 +51,10 @@ std::vector<std::string> GpuTextures::prepare(const Canvas& canvas) {
     std::vector<std::future<std::optional<Bitmap>>> decoders;
     for (std::size_t i = 0; i < textures.size(); ++i) {
         while (decoders.size() < std::min(i + kDecodersAtOnce, textures.size())) {
-            decoders.push_back(
-                std::async(std::launch::async, Bitmap::load, textures[decoders.size()]->getFile()));
+            decoders.push_back(std::async(std::launch::async, [file = textures[decoders.size()]->getFile()] {
+                const SdlThreadScope scope;
+                return Bitmap::load(file);
+            }));
         }
         std::optional<Bitmap> pixels = decoders[i].get();
         if (!pixels) {

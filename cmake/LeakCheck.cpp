@@ -1,0 +1,14 @@
+// Linked into every sanitized program, to make the leak check exact without a suppression that could hide a
+// leak of ours.
+
+/// The graphics and sound drivers would be unloaded before the check, and the caches that their globals held
+/// would then look lost.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+/// GCC 12's runtime guesses the size of a loaded library's thread-local block from its address, and now and
+/// then crashes on a wrong guess. Those blocks count as roots without the guess too.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
