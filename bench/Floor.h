@@ -12,11 +12,14 @@ class TestRig;
 
 namespace moonharbor::bench {
 
-/// Seconds per frame. It needs the only graphics context, so main() measures it before any benchmark runs.
-double floorSeconds();
+struct Floor {
+    double start;   // seconds from the start of its process to the end of its first frame
+    double frame;   // seconds
+    double memory;  // megabytes at the peak
+};
 
-/// Seconds from opening the floor's window to the end of its first frame.
-double floorStartSeconds();
+/// Measured on first use, as the medians of several processes.
+const Floor& theFloor();
 
 /// Times `work` by the wall clock, and adds the column "x floor": its median over the floor's.
 void measure(benchmark::State& state, const std::function<void()>& work);

@@ -1,14 +1,56 @@
+// moonharbor-bench                  the floor, the table of budgets, and then the benchmarks
+// moonharbor-bench --budgets        without the benchmarks
+// moonharbor-bench --benchmark_...  without the table; these are Google Benchmark's options
+// moonharbor-bench --probe NAME     one of the table's measurements, in this process
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
 #include <fmt/core.h>
 
+#include "Budgets.h"
 #include "Floor.h"
+#include "Probes.h"
 
-int main(int argc, char** argv) {
+namespace moonharbor::bench {
+namespace {
+
+void printFloor() {
+    const Floor& floor = theFloor();
+    fmt::print(
+        "The floor (four blended full-screen textures, 540 x 960): start {:.1f} ms, frame {:.2f} ms, {:.0f} "
+        "MB\n\n",
+        floor.start * 1000, floor.frame * 1000, floor.memory);
+}
+
+int run(int argc, char** argv) {
+    const std::vector<std::string_view> options(argv + 1, argv + argc);
+    if (options.size() == 2 && options[0] == "--probe") {
+        runProbe(options[1]);
+        return EXIT_SUCCESS;
+    }
+
+    const bool onlyBudgets = options.size() == 1 && options[0] == "--budgets";
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::AddCustomContext(
-        "Floor", fmt::format("{:.3f} ms a frame (four blended full-screen textures, 540 x 960)",
-                             moonharbor::bench::floorSeconds() * 1000));
-    benchmark::RunSpecifiedBenchmarks();
+    if (!onlyBudgets && benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+    printFloor();
+    if (onlyBudgets || options.empty()) printBudgets();
+    if (!onlyBudgets) benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace moonharbor::bench
+
+int main(int argc, char** argv) {
+    try {
+        return moonharbor::bench::run(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "moonharbor-bench: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
 }

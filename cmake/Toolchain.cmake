@@ -12,10 +12,10 @@ set(CMAKE_CXX_FLAGS_DEBUG "-g1")
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-# Designated initialisers leave members at their defaults on purpose. GCC 12 reports false overlaps
-# inside std::string at -O2.
+# Designated initialisers leave members at their defaults on purpose. GCC 12 reports false overlaps and
+# overruns inside std::string at -O2.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers
-                    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+                    "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-array-bounds>")
 if(MOONHARBOR_WERROR)
     add_compile_options(-Werror)
 endif()
@@ -31,7 +31,9 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+    # Without these settings it caches nothing that uses a precompiled header.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 find_program(MOLD mold)

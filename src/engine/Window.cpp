@@ -65,6 +65,7 @@ public:
     }
 
     Size frameSize() const { return frame_.size(); }
+    void finishDrawing() { context_.finish(); }
 
     void runFrame(Director& director) {
         // After a slow frame the rhythm starts afresh instead of hurrying to catch up.
@@ -226,6 +227,10 @@ Window::~Window() = default;
 
 Size Window::getFrameSize() const {
     return impl_->frameSize();
+}
+
+void Window::finishDrawing() {
+    impl_->finishDrawing();
 }
 
 void Window::runFrame(Director& director) {

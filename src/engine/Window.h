@@ -37,6 +37,9 @@ public:
     /// director and draws if anything changed. Closing the window ends the director.
     void runFrame(Director& director);
 
+    /// Waits until the latest frame has been drawn to the last pixel.
+    void finishDrawing();
+
     /// Called when the window is minimised, and when it is restored.
     std::function<void()> onBackground;
     std::function<void()> onForeground;

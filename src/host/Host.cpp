@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include "core/base/Stage.h"
 #include "engine/base/Log.h"
 #include "host/ThrowTrace.h"
 #include "platform/PlatformConfig.h"
@@ -86,6 +87,14 @@ Host::Host(const Options& options)
     window_.onForeground = Main::enterForeground;
 }
 
+void Host::logNewScene() {
+    const Scene* scene = Stage::getInstance().getCurrentScene();
+    if (!scene || scene->name == drawnScene_) return;
+    drawnScene_ = scene->name;
+    window_.finishDrawing();
+    trace("scene {} is drawn", drawnScene_);
+}
+
 void Host::run() {
     for (bool ended = false; !ended;) {
         setup_.engine.frameSize = window_.getFrameSize();
@@ -95,6 +104,7 @@ void Host::run() {
         auto& director = engine::Director::getInstance();
         while (!director.hasEnded() && !Main::isRestartDue()) {
             window_.runFrame(director);
+            logNewScene();
         }
         ended = director.hasEnded();
     }

@@ -1,6 +1,8 @@
 // The desktop application: one window, and in it one run of the client after another.
 #pragma once
 
+#include <string>
+
 #include "Client.h"
 #include "engine/Window.h"
 #include "host/Options.h"
@@ -16,8 +18,11 @@ public:
     void run();
 
 private:
+    void logNewScene();
+
     ClientSetup setup_;
     engine::Window window_;
+    std::string drawnScene_;
 };
 
 }  // namespace moonharbor

@@ -177,6 +177,27 @@ TEST_F(RenderTest, APictureShownMuchSmallerIsAveraged) {
     expectColors(capture(), {{{40, 40}, {64, 64, 64}}, {{82, 90}, {64, 64, 64}}});
 }
 
+TEST_F(RenderTest, APictureFirstShownSmallKeepsItsDetailForLater) {
+    const SpriteFrame striped =
+        picture(1000, [](int x, int y) { return y >= 990 || x % 2 == 0 ? kWhite : kBlack; });
+    put<SpriteNode>(scene(), {0, 1500}, striped)->setScale(0.4f);
+    expectColors(capture(), {{{200, 1700}, {128, 128, 128}}, {{200, 1501}, kWhite}});
+
+    put<SpriteNode>(scene(), {0, -600}, striped)->setScale(2);
+    expectColors(capture(), {{{401, 1001}, kWhite}, {{403, 1001}, kBlack}, {{200, 1700}, {128, 128, 128}}});
+}
+
+TEST_F(RenderTest, APictureCutOffHalfwayIsNotShownInPart) {
+    const auto noise = [](int, int) {
+        return Color::fromHex(Random::getInstance().between(0x808080, 0xFFFFFF));
+    };
+    const std::string whole = *Files::getInstance().read(picture(600, noise).texture->getPath());
+    const std::string half = tempDir().write("half.png", whole.substr(0, whole.size() / 2));
+    put<SpriteNode>(scene(), {}, SpriteFrame::whole(TextureCache::getInstance().addImage(half)));
+    expectColors(capture(), {{{300, 590}, kBlack}, {{300, 10}, kBlack}});
+    EXPECT_THAT(errors(), ElementsAre(HasSubstr("half.png")));
+}
+
 TEST_F(RenderTest, BatchingJoinsWhatItCanWithoutChangingTheOrder) {
     const SpriteFrame red = picture(40, kRed);
     const SpriteFrame green = picture(20, kGreen);

@@ -13,7 +13,7 @@ namespace moonharbor::artpack {
 class Sheet {
 public:
     // Frames lie on a grid of this many pixels and repeat their edges at least this far, so that two
-    // levels of mipmaps never mix neighbours.
+    // halvings of the sheet never mix neighbours.
     static constexpr int kGutter = 4;
     static constexpr int kPreferredSide = 2048;
     static constexpr int kLargestSide = 4096;

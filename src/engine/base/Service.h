@@ -16,7 +16,7 @@ public:
     Service& operator=(const Service&) = delete;
 
     static T& getInstance() {
-        if (!current_) fail(std::string("service is not running: ") + typeid(T).name());
+        if (!current_) failAs("service is not running: ");
         return static_cast<T&>(*current_);
     }
 
@@ -25,12 +25,16 @@ public:
 
 protected:
     Service() {
-        if (current_) fail(std::string("service is already running: ") + typeid(T).name());
+        if (current_) failAs("service is already running: ");
         current_ = this;
     }
     ~Service() { current_ = nullptr; }
 
 private:
+    [[noreturn, gnu::noinline]] static void failAs(const char* what) {
+        fail(std::string(what) + typeid(T).name());
+    }
+
     static inline Service* current_ = nullptr;
 };
 

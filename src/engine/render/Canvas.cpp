@@ -14,8 +14,11 @@ namespace {
 constexpr std::ptrdiff_t kBatchesSearched = 48;
 constexpr std::size_t kShapesSearched = 256;
 
-/// Pixels per texel below which the shaders' bias leaves the full-size picture for a mipmap.
-constexpr float kMipmapScale = 0.42f;
+/// This many batches in a row that differ only in their halvings become one, drawn from the finest copy.
+constexpr std::ptrdiff_t kSizeChangesAtMost = 6;
+
+/// Pixels per texel below which a picture is halved. It is less than a half, to stay on the sharp side.
+constexpr float kHalvingScale = 0.42f;
 
 /// Switching blending off pays for the extra draw call only from about this many pixels.
 constexpr float kUnblendedArea = 160 * 160;
@@ -51,13 +54,21 @@ Vec2 uvOf(const SpriteFrame& frame, Vec2 picturePoint) {
             (frame.rect.y + frame.rect.height - stored.y) / size.height};
 }
 
-Filter filterFor(const SpriteFrame& frame, Vec2 pixelsPerTexel) {
-    if (!frame.texture || frame.texture->getFile().empty()) return Filter::Plain;
-    const auto [least, most] = std::minmax(pixelsPerTexel.x, pixelsPerTexel.y);
-    if (least >= kMipmapScale) return Filter::Either;
+int halvingsFor(const SpriteFrame& frame, Vec2 pixelsPerTexel) {
+    if (!frame.texture || frame.texture->getFile().empty()) return 0;
 
     // A picture squeezed along one axis only would lose its detail along the other.
-    return most < kMipmapScale ? Filter::Mipmapped : Filter::Plain;
+    float scale = std::max(pixelsPerTexel.x, pixelsPerTexel.y);
+    float side = std::min(frame.texture->getSize().width, frame.texture->getSize().height);
+    int halvings = 0;
+    for (; halvings < kMostHalvings && scale < kHalvingScale && side >= 2; scale *= 2, side /= 2)
+        ++halvings;
+    return halvings;
+}
+
+bool sameButForSize(Material a, const Material& b) {
+    a.halvings = b.halvings;
+    return a == b;
 }
 
 std::size_t digestOf(const Material& material, std::span<const Vertex> fan) {
@@ -92,6 +103,7 @@ void Canvas::dropShapes() {
     for (; !batches_.empty(); batches_.pop_back()) {
         Batch& spare = spareBatches_.emplace_back(std::move(batches_.back()));
         spare.material = {};
+        spare.takesAnySize = false;
         spare.triangles.clear();
         spare.shapes.clear();
     }
@@ -122,7 +134,8 @@ void Canvas::drawFan(const SpriteFrame& frame, std::span<const Vec2> fan, const 
     for (const Vec2 point : fan) {
         vertices.push_back({brush.transform.apply(point), uvOf(frame, point), premultiplied(brush)});
     }
-    addFan({frame.texture, filterFor(frame, brush.transform.scale()), true, brush.effect}, bounds, vertices);
+    addFan({frame.texture, halvingsFor(frame, brush.transform.scale()), true, brush.effect}, bounds,
+           vertices);
 }
 
 void Canvas::addRect(const SpriteFrame& frame, const Rect& source, const Rect& area, const Brush& brush) {
@@ -146,10 +159,10 @@ void Canvas::addRect(const SpriteFrame& frame, const Rect& source, const Rect& a
         quad[i] = {transform.apply(places[i]), uvOf(frame, texels[i]), color};
     }
     const Vec2 scale = transform.scale();
-    const Filter filter =
-        filterFor(frame, {scale.x * area.width / source.width, scale.y * area.height / source.height});
+    const int halvings =
+        halvingsFor(frame, {scale.x * area.width / source.width, scale.y * area.height / source.height});
     const bool blended = !covers && (!opaque || bounds.width * bounds.height < kUnblendedArea);
-    addFan({frame.texture, filter, blended, brush.effect}, bounds, quad);
+    addFan({frame.texture, halvings, blended, brush.effect}, bounds, quad);
 }
 
 void Canvas::addFan(Material material, const Rect& bounds, std::span<const Vertex> fan) {
@@ -168,15 +181,36 @@ void Canvas::addFan(Material material, const Rect& bounds, std::span<const Verte
     }
 }
 
+// A crowd of one sheet's pictures at all sizes would otherwise take a draw call for every few of them.
+bool Canvas::joinSizes(const Material& material) {
+    if (std::ssize(batches_) < kSizeChangesAtMost) return false;
+    const auto first = batches_.end() - kSizeChangesAtMost;
+    const auto alike = [&](const Batch& batch) { return sameButForSize(batch.material, material); };
+    if (!std::all_of(first, batches_.end(), alike)) return false;
+
+    for (const Batch& batch : std::span(first + 1, batches_.end())) {
+        first->triangles.insert(first->triangles.end(), batch.triangles.begin(), batch.triangles.end());
+        first->shapes.insert(first->shapes.end(), batch.shapes.begin(), batch.shapes.end());
+        first->bounds = hull(first->bounds, batch.bounds);
+        first->material.halvings = std::min(first->material.halvings, batch.material.halvings);
+    }
+    first->takesAnySize = true;
+    batches_.erase(first + 1, batches_.end());
+    return true;
+}
+
 Batch& Canvas::batchFor(Material material, const Rect& bounds) {
     const auto last = batches_.rbegin() + std::min(kBatchesSearched, std::ssize(batches_));
     for (auto batch = batches_.rbegin(); batch != last; ++batch) {
-        if (batch->material.combinesWith(material)) {
-            if (material.filter != Filter::Either) batch->material.filter = material.filter;
+        if (batch->material == material) return *batch;
+        if (batch->takesAnySize && sameButForSize(batch->material, material)) {
+            batch->material.halvings = std::min(batch->material.halvings, material.halvings);
             return *batch;
         }
         if (liesUnder(*batch, bounds)) break;
     }
+
+    if (joinSizes(material)) return batchFor(std::move(material), bounds);
 
     if (spareBatches_.empty()) spareBatches_.emplace_back();
     Batch& batch = batches_.emplace_back(std::move(spareBatches_.back()));

@@ -33,6 +33,7 @@ struct Batch {
     std::vector<Vertex> triangles;
     std::vector<Rect> shapes;
     Rect bounds;
+    bool takesAnySize = false;
 };
 
 class Canvas {
@@ -79,6 +80,7 @@ private:
     void addFan(Material material, const Rect& bounds, std::span<const Vertex> fan);
     void dropShapes();
     void markStencil(const Rect& pixels, Stencil marking);
+    bool joinSizes(const Material& material);
     Batch& batchFor(Material material, const Rect& bounds);
 
     Size size_;

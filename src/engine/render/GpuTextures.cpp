@@ -1,22 +1,53 @@
 #include "engine/render/GpuTextures.h"
 
 #include <algorithm>
-#include <future>
+#include <functional>
+#include <set>
 
 #include <GLES2/gl2.h>
-#include <SDL_video.h>
+#include <malloc.h>
 
-#include "engine/base/SdlThreadScope.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Decoders.h"
 
 namespace moonharbor::engine {
+namespace {
+
+/// Of pictures that the frame does not show, this much is kept when others are loaded.
+constexpr std::size_t kHiddenBytes = 12 << 20;
+
+/// A software rasteriser keeps textures on the heap, where sheets that come and go would leave holes of their
+/// size. With a fixed threshold, each is a mapping of its own that returns to the system.
+void keepSheetsOffTheHeap() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    mallopt(M_TRIM_THRESHOLD, 1 << 20);
+#endif
+}
+
+}  // namespace
 
 struct GpuTextures::Copy {
     GLuint texture = 0;
     GLuint framebuffer = 0;
     GLuint stencil = 0;
-    GLint minFilter = GL_LINEAR;
-    bool hasMipmaps = false;
+    std::size_t bytes;
+    std::uint64_t lastShown = 0;  // the frame's number
+
+    Copy(int width, int height) : bytes(sizeof(Color) * width * height) {
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+
+    void write(int x, int y, const Bitmap& bitmap) const {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        bitmap.pixels.data());
+    }
 
     ~Copy() {
         glDeleteFramebuffers(1, &framebuffer);
@@ -25,78 +56,90 @@ struct GpuTextures::Copy {
     }
 };
 
-// Sheets are not powers of two, and plain ES 2.0 has mipmaps only for those that are.
-GpuTextures::GpuTextures() : canMipmap_(SDL_GL_ExtensionSupported("GL_OES_texture_npot")) {}
+GpuTextures::GpuTextures() {
+    keepSheetsOffTheHeap();
+}
 
 GpuTextures::~GpuTextures() = default;
 
-void GpuTextures::findNewFiles(const Canvas& canvas, std::vector<TexturePtr>& found) const {
+void GpuTextures::findWanted(const Canvas& canvas, std::vector<Wanted>& found) {
     for (const Canvas& pass : canvas.getPasses())
-        findNewFiles(pass, found);
+        findWanted(pass, found);
     for (const Batch& batch : canvas.getBatches()) {
         const TexturePtr& texture = batch.material.texture;
-        if (texture && !texture->getFile().empty() && !copies_.contains(texture) &&
-            std::ranges::find(found, texture) == found.end()) {
-            found.push_back(texture);
+        if (!texture || texture->getFile().empty()) continue;
+        const Wanted wanted{texture, batch.material.halvings};
+        const Copies& copies = copies_[wanted.halvings];
+        if (const auto copy = copies.find(texture); copy != copies.end()) {
+            copy->second->lastShown = frame_;
+        } else if (std::ranges::find(found, wanted) == found.end()) {
+            found.push_back(wanted);
         }
     }
 }
 
+void GpuTextures::deleteLongestHidden() {
+    std::vector<std::unique_ptr<Copy>*> hidden;
+    for (Copies& copies : copies_) {
+        for (auto& [source, copy] : copies) {
+            const TexturePtr texture = source.lock();
+            if (texture && !texture->getFile().empty() && copy->lastShown != frame_) hidden.push_back(&copy);
+        }
+    }
+    std::ranges::sort(hidden, std::greater(), [](const auto* copy) { return (*copy)->lastShown; });
+    for (std::size_t bytes = 0; std::unique_ptr<Copy> * copy : hidden) {
+        bytes += (*copy)->bytes;
+        if (bytes > kHiddenBytes) copy->reset();
+    }
+    deleteUnused();
+}
+
 std::vector<std::string> GpuTextures::prepare(const Canvas& canvas) {
-    constexpr std::size_t kDecodersAtOnce = 4;
-    std::vector<TexturePtr> textures;
-    findNewFiles(canvas, textures);
+    ++frame_;
+    std::vector<Wanted> wanted;
+    findWanted(canvas, wanted);
+    if (wanted.empty()) return {};
+    deleteLongestHidden();
+
+    // The largest takes longest, so it begins first.
+    std::ranges::sort(wanted, std::greater(), [](const Wanted& entry) {
+        return entry.texture->getSize().width * entry.texture->getSize().height;
+    });
+    std::vector<Decoders::Job> jobs;
+    for (const auto& [texture, halvings] : wanted)
+        jobs.push_back({texture->getFile(), halvings});
 
     std::vector<std::string> damaged;
-    std::vector<std::future<std::optional<Bitmap>>> decoders;
-    for (std::size_t i = 0; i < textures.size(); ++i) {
-        while (decoders.size() < std::min(i + kDecodersAtOnce, textures.size())) {
-            decoders.push_back(std::async(std::launch::async, [file = textures[decoders.size()]->getFile()] {
-                const SdlThreadScope scope;
-                return Bitmap::load(file);
-            }));
+    Decoders decoders(std::move(jobs));
+    while (auto result = decoders.next()) {
+        const auto& [texture, halvings] = wanted[result->job];
+        if (!result->strip) {
+            damaged.push_back(texture->getPath());
+            result->strip = {0, 1, Bitmap::filled(1, 1, {0, 0, 0, 0})};
         }
-        std::optional<Bitmap> pixels = decoders[i].get();
-        if (!pixels) {
-            damaged.push_back(textures[i]->getPath());
-            pixels = Bitmap::filled(1, 1, {0, 0, 0, 0});
+        const auto& [top, height, pixels] = *result->strip;
+        std::unique_ptr<Copy>& copy = copies_[halvings][texture];
+        if (top == 0) {
+            copy = std::make_unique<Copy>(pixels.width, height);
+            copy->lastShown = frame_;
         }
-        copyOf(textures[i], &*pixels);
+        copy->write(0, top, pixels);
     }
     return damaged;
 }
 
-GpuTextures::Copy& GpuTextures::copyOf(const TexturePtr& texture, const Bitmap* pixels) {
-    std::unique_ptr<Copy>& copy = copies_[texture];
-    if (copy) return *copy;
-
-    copy = std::make_unique<Copy>();
-    glGenTextures(1, &copy->texture);
-    glBindTexture(GL_TEXTURE_2D, copy->texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, copy->minFilter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+GpuTextures::Copy& GpuTextures::copyOf(const TexturePtr& texture, int halvings) {
+    std::unique_ptr<Copy>& copy = copies_[halvings][texture];
     const Size size = texture->getSize();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels ? pixels->width : static_cast<GLsizei>(size.width),
-                 pixels ? pixels->height : static_cast<GLsizei>(size.height), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels ? pixels->pixels.data() : nullptr);
+    if (!copy) copy = std::make_unique<Copy>(static_cast<int>(size.width), static_cast<int>(size.height));
     return *copy;
 }
 
-void GpuTextures::bind(const TexturePtr& texture, Filter filter) {
-    Copy& copy = copyOf(texture);
+void GpuTextures::bind(const TexturePtr& texture, int halvings) {
+    const Copy& copy = copyOf(texture, halvings);
     glBindTexture(GL_TEXTURE_2D, copy.texture);
-    for (const auto& [x, y, bitmap] : texture->takePatches()) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        bitmap.pixels.data());
-    }
-
-    const bool mipmapped = filter == Filter::Mipmapped && canMipmap_;
-    if (mipmapped && !std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
-    const GLint minFilter = mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
-    if (std::exchange(copy.minFilter, minFilter) != minFilter) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
-    }
+    for (const auto& [x, y, bitmap] : texture->takePatches())
+        copy.write(x, y, bitmap);
 }
 
 void GpuTextures::bindTarget(const TexturePtr& texture, bool withStencil) {
@@ -116,8 +159,18 @@ void GpuTextures::bindTarget(const TexturePtr& texture, bool withStencil) {
     }
 }
 
+int GpuTextures::count() const {
+    std::set<TexturePtr> textures;
+    for (const Copies& copies : copies_) {
+        for (const auto& [source, copy] : copies)
+            if (TexturePtr texture = source.lock()) textures.insert(std::move(texture));
+    }
+    return static_cast<int>(textures.size());
+}
+
 void GpuTextures::deleteUnused() {
-    std::erase_if(copies_, [](const auto& entry) { return entry.first.expired(); });
+    for (Copies& copies : copies_)
+        std::erase_if(copies, [](const auto& entry) { return entry.first.expired() || !entry.second; });
 }
 
 }  // namespace moonharbor::engine

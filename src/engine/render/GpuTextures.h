@@ -1,7 +1,10 @@
 // The graphics context's copies of the textures. A copy is made when its texture is first drawn and deleted
-// once the texture is gone; no pixels stay in the program's own memory.
+// once the texture is gone; no pixels stay in the program's own memory. A file can be read again, so it is
+// copied only at the sizes that are drawn, and a copy that has long been hidden makes way for new ones.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -22,21 +25,32 @@ public:
     /// the paths of those that cannot be decoded, which stay transparent.
     std::vector<std::string> prepare(const Canvas& canvas);
 
-    void bind(const TexturePtr& texture, Filter filter);
+    void bind(const TexturePtr& texture, int halvings);
 
     /// Directs drawing into the texture, or into the window when it is null.
     void bindTarget(const TexturePtr& texture, bool withStencil);
 
     void deleteUnused();
 
+    /// Of the textures that have a copy of any size.
+    int count() const;
+
 private:
     struct Copy;
+    using Copies = std::map<std::weak_ptr<Texture>, std::unique_ptr<Copy>, std::owner_less<>>;
 
-    Copy& copyOf(const TexturePtr& texture, const Bitmap* pixels = nullptr);
-    void findNewFiles(const Canvas& canvas, std::vector<TexturePtr>& found) const;
+    struct Wanted {
+        TexturePtr texture;
+        int halvings;
+        friend bool operator==(const Wanted&, const Wanted&) = default;
+    };
 
-    std::map<std::weak_ptr<Texture>, std::unique_ptr<Copy>, std::owner_less<>> copies_;
-    bool canMipmap_;
+    Copy& copyOf(const TexturePtr& texture, int halvings = 0);
+    void findWanted(const Canvas& canvas, std::vector<Wanted>& found);
+    void deleteLongestHidden();
+
+    std::array<Copies, kMostHalvings + 1> copies_;  // by halvings
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace moonharbor::engine

@@ -19,22 +19,19 @@ struct Stencil {
     friend bool operator==(const Stencil&, const Stencil&) = default;
 };
 
-/// Mipmaps cost fill rate, so only shapes shown much smaller than their picture ask for them.
-enum class Filter { Either, Plain, Mipmapped };
+/// A picture file shown much smaller than it is would shimmer, and is drawn from a copy whose sides have been
+/// halved up to this many times. The gutters of a sheet allow no more.
+inline constexpr int kMostHalvings = 2;
 
 struct Material {
     TexturePtr texture;  // null: a plain colour
-    Filter filter = Filter::Either;
+    int halvings = 0;
     bool blended = true;
     Effect effect;
     Stencil stencil;
     std::optional<Rect> scissor;
 
-    bool combinesWith(const Material& other) const {
-        return texture == other.texture && blended == other.blended &&
-               (filter == other.filter || filter == Filter::Either || other.filter == Filter::Either) &&
-               stencil == other.stencil && scissor == other.scissor && effect == other.effect;
-    }
+    friend bool operator==(const Material&, const Material&) = default;
 };
 
 }  // namespace moonharbor::engine

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <GLES2/gl2.h>
+#include <fmt/core.h>
 
 #include "engine/base/Contract.h"
 
@@ -39,11 +40,9 @@ varying vec4 v_color;
 float luma(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)); }
 )";
 
-/// The body of `pick`, which gives the tinted picture at `uv`. The bias keeps mipmaps on the sharp side.
-const char* pickSource(bool textured, bool mipmapped) {
-    if (!textured) return "return v_color;";
-    return mipmapped ? "return texture2D(u_texture, uv, -0.75) * v_color;"
-                     : "return texture2D(u_texture, uv) * v_color;";
+/// The body of `pick`, which gives the tinted picture at `uv`.
+const char* pickSource(bool textured) {
+    return textured ? "return texture2D(u_texture, uv) * v_color;" : "return v_color;";
 }
 
 /// Statements that change `c`, the premultiplied colour of the pixel.
@@ -118,11 +117,10 @@ Programs::Program Programs::build(const Variant& variant) {
     const GLuint id = glCreateProgram();
     attachShader(id, GL_VERTEX_SHADER, kVertexShader);
     attachShader(id, GL_FRAGMENT_SHADER,
-                 std::string(kFragmentHead) + "vec4 pick(vec2 uv) {" +
-                     pickSource(variant.textured, variant.mipmapped) +
-                     "}\nvoid main() { vec4 c = pick(v_uv);" + effectSource(variant.effect) +
-                     (variant.alphaTested ? "if (c.a <= u_parameters.z) discard;" : "") +
-                     "gl_FragColor = c; }");
+                 fmt::format("{}vec4 pick(vec2 uv) {{ {} }}\n"
+                             "void main() {{ vec4 c = pick(v_uv); {} {} gl_FragColor = c; }}",
+                             kFragmentHead, pickSource(variant.textured), effectSource(variant.effect),
+                             variant.alphaTested ? "if (c.a <= u_parameters.z) discard;" : ""));
     glBindAttribLocation(id, kPosition, "a_position");
     glBindAttribLocation(id, kUv, "a_uv");
     glBindAttribLocation(id, kColor, "a_color");
@@ -136,7 +134,7 @@ Programs::Program Programs::build(const Variant& variant) {
 
 void Programs::use(const Material& material, const Transform& projection) {
     const Variant variant{material.effect.kind, material.texture != nullptr,
-                          material.filter == Filter::Mipmapped, material.stencil.alphaThreshold < 1};
+                          material.stencil.alphaThreshold < 1};
     auto found = programs_.find(variant);
     if (found == programs_.end()) found = programs_.emplace(variant, build(variant)).first;
     const Program& program = found->second;

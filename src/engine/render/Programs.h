@@ -26,7 +26,6 @@ private:
     struct Variant {
         Effect::Kind effect;
         bool textured;
-        bool mipmapped;
         bool alphaTested;
         friend auto operator<=>(const Variant&, const Variant&) = default;
     };

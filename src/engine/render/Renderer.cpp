@@ -136,6 +136,10 @@ int Renderer::getCompiledProgramCount() const {
     return programs_->count();
 }
 
+int Renderer::getLoadedTextureCount() const {
+    return textures_->count();
+}
+
 void Renderer::record(Director& director, Canvas& canvas) {
     director.draw(canvas);
     if (director.isDisplayStats()) drawStats(canvas, stats_, director.getPixelsPerUnit());
@@ -150,6 +154,9 @@ void Renderer::submitPasses(const Canvas& canvas) {
     for (const Canvas& pass : canvas.getPasses()) {
         submitPasses(pass);
         submit(pass, pass.getTarget());
+
+        // Mesa sets a queue aside for each pass in flight, and an idle queue keeps its last textures alive.
+        glFinish();
     }
 }
 
@@ -203,7 +210,7 @@ void Renderer::submit(const Canvas& canvas, const TexturePtr& target, Vec2 origi
 
         const Material& material = batch.material;
         programs_->use(material, projection);
-        if (material.texture) textures_->bind(material.texture, material.filter);
+        if (material.texture) textures_->bind(material.texture, material.halvings);
         setEnabled(GL_BLEND, material.blended);
         applyStencil(material.stencil);
         cutTo(only ? intersection(*only, material.scissor.value_or(*only)) : material.scissor);

@@ -40,6 +40,7 @@ public:
     /// Of the latest render or capture.
     const FrameStats& getStats() const { return stats_; }
     int getCompiledProgramCount() const;
+    int getLoadedTextureCount() const;
 
 private:
     /// Fills the canvas and readies every texture it needs.

@@ -20,6 +20,8 @@ public:
     Program& operator=(const Program&) = delete;
     ~Program();
 
+    pid_t pid() const { return pid_; }
+
     /// The next line of its output that holds `words`; throws when the program ends first.
     std::string awaitLine(std::string_view words);
 

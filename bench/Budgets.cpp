@@ -1,0 +1,131 @@
+#include "Budgets.h"
+
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include <fmt/core.h>
+
+#include "Figures.h"
+#include "Floor.h"
+#include "support/engine/TempDir.h"
+
+namespace moonharbor::bench {
+namespace {
+
+using namespace std::chrono_literals;
+using test::Program;
+
+void printRow(std::string_view what, std::string_view measured, std::string_view relative,
+              std::string_view budget, std::string_view verdict) {
+    fmt::print("{:<48}{:>12}{:>18}{:>12}  {}\n", what, measured, relative, budget, verdict);
+    std::fflush(stdout);
+}
+
+std::string_view verdictOn(double figure, double budget) {
+    return figure <= budget ? "ok" : "MISSED";
+}
+
+void printTime(std::string_view what, double seconds, double floor, double budget) {
+    printRow(what, fmt::format("{:.2f} ms", seconds * 1000), fmt::format("{:.2f} x", seconds / floor),
+             fmt::format("{} x", budget), verdictOn(seconds / floor, budget));
+}
+
+void printAmount(std::string_view what, double amount, std::string_view unit, double budget) {
+    printRow(what, fmt::format("{:.3g}{}", amount, unit), "", fmt::format("{}{}", budget, unit),
+             verdictOn(amount, budget));
+}
+
+Program probe(const char* name) {
+    return Program({"moonharbor-bench", "--probe", name});
+}
+
+/// The real client against the real dev server, each time with an empty data directory.
+class RealPrograms {
+public:
+    RealPrograms() {
+        const std::string line = server_.awaitLine("listening");
+        descriptor_ = fmt::format("127.0.0.1:{}", std::stoi(line.substr(line.find('=') + 1)));
+    }
+
+    /// Hands over the client as soon as it has drawn the login screen, with the seconds that took.
+    void runToLogin(const std::function<void(Program& client, double seconds)>& atLogin) const {
+        const test::TempDir data;
+        const Stopwatch watch;
+        Program client(
+            {"moonharbor", "--descriptor", descriptor_, "--data-dir", data.path(), "--size", "540x960"});
+        client.awaitLine("scene login is drawn");
+        atLogin(client, watch.seconds());
+    }
+
+private:
+    test::TempDir accounts_;
+    Program server_{
+        {"moonharbor-devserver", "--http-port", "0", "--game-port", "0", "--data-dir", accounts_.path()}};
+    std::string descriptor_;
+};
+
+void printStart() {
+    const RealPrograms programs;
+    Samples starts;
+    for (int run = 0; run < kRuns; ++run)
+        programs.runToLogin([&](Program&, double seconds) { starts.add(seconds); });
+    printTime("process start to the drawn login screen", starts.median(), theFloor().start, 2.5);
+}
+
+void printEntry(std::string_view what, const char* probeName) {
+    Samples entries;
+    for (int run = 0; run < kRuns; ++run) {
+        Program program = probe(probeName);
+        entries.add(awaitFigure(program, "entry"));
+    }
+    printTime(what, entries.median(), theFloor().start, 1);
+}
+
+void printStillScreen() {
+    RealPrograms().runToLogin([](Program& client, double) {
+        std::this_thread::sleep_for(2s);
+        const double before = cpuSeconds(client.pid());
+        const Stopwatch watch;
+        std::this_thread::sleep_for(5s);
+        const double share = (cpuSeconds(client.pid()) - before) / watch.seconds();
+        printAmount("a still screen (login, with music), of one core", share * 100, "%", 3);
+    });
+}
+
+void printGame() {
+    const Floor& floor = theFloor();
+    Program game = probe("game");
+    const double frames = awaitFigure(game, "frames");
+    printTime(fmt::format("room frame, median of a game's {} drawn", frames), awaitFigure(game, "median"),
+              floor.frame, 2);
+    printTime("room frame, 99th percentile", awaitFigure(game, "99th"), floor.frame, 6);
+    printTime("update and batching in it, median", awaitFigure(game, "batching"), floor.frame, 0.25);
+
+    constexpr double kAboveFloor = 150;
+    const double peak = awaitFigure(game, "peak");
+    printRow("peak memory over that game", fmt::format("{:.0f} MB", peak),
+             fmt::format("{:+.0f} MB", peak - floor.memory), fmt::format("+{} MB", kAboveFloor),
+             verdictOn(peak - floor.memory, kAboveFloor));
+}
+
+void printGrowth() {
+    Program changes = probe("growth");
+    printAmount("growth over 200 scene changes and 20 restarts", awaitFigure(changes, "growth"), " MB", 5);
+    printAmount("textures left over", awaitFigure(changes, "textures"), "", 0);
+    printAmount("nodes left over", awaitFigure(changes, "nodes"), "", 0);
+}
+
+}  // namespace
+
+void printBudgets() {
+    printRow("", "measured", "beside the floor", "at most", "");
+    printStart();
+    printEntry("lobby to a drawn twelve-seat room", "room");
+    printEntry("lobby to a drawn editor", "editor");
+    printGame();
+    printStillScreen();
+    printGrowth();
+}
+
+}  // namespace moonharbor::bench

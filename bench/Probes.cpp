@@ -1,0 +1,153 @@
+#include "Probes.h"
+
+#include <algorithm>
+#include <set>
+
+#include <unistd.h>
+
+#include "Session.h"
+#include "engine/render/Canvas.h"
+
+namespace moonharbor::bench {
+namespace {
+
+using engine::Director;
+
+/// From the beginning of the frame in which `scene` takes over to the end of the first that shows it
+/// complete. A frame before that one lasts a sixtieth of a second at least, as in the window.
+void timeEntry(void (Session::*tap)(), std::string_view scene, bool (*isComplete)()) {
+    Session session;
+    double seconds = 0;
+    bool complete = false;
+    session.onFrame = [&](const Session::Frame& frame) {
+        if (complete || !session.stage().isScene(scene)) return;
+        complete = isComplete();
+        seconds += std::max(frame.updating + frame.drawing, complete ? 0 : test::kFrameDelay);
+    };
+    (session.*tap)();
+    session.waitUntil([&] { return complete; });
+    reportFigure("entry", seconds);
+}
+
+/// Frames in which nothing changed are left out: they cost next to nothing, and would be the median.
+void playGame() {
+    Session session;
+    Samples frames, batching;
+    engine::Canvas canvas{Size{}};
+    session.onFrame = [&](const Session::Frame& frame) {
+        if (!frame.drawn || !session.stage().isScene("room")) return;
+        frames.add(frame.updating + frame.drawing);
+
+        // The renderer's walk cannot be told from its drawing, so the scene is walked once more.
+        Director& director = Director::getInstance();
+        const Stopwatch walk;
+        canvas.reset(director.getFrameSize());
+        director.draw(canvas);
+        canvas.reset({});
+        batching.add(frame.updating + walk.seconds());
+    };
+    session.startMatching();
+    session.waitUntil(Session::showsTwelveAvatars);
+    session.me.playToResult();
+    session.step(3);
+
+    reportFigure("frames", frames.count());
+    reportFigure("median", frames.median());
+    reportFigure("99th", frames.percentile(99));
+    reportFigure("batching", batching.median());
+    reportFigure("peak", peakMegabytes(getpid()));
+}
+
+/// Remembers the nodes it has seen in a scene for as long as they live.
+class NodeCensus {
+public:
+    void take() {
+        std::erase_if(seen_, [](const auto& node) { return node.expired(); });
+        shown_ = 0;
+        note(Director::getInstance().getRunningScene());
+    }
+
+    /// Those that had outlived their place in a scene at the latest take().
+    double strays() const { return static_cast<double>(seen_.size() - shown_); }
+
+private:
+    void note(const engine::NodePtr& node) {
+        seen_.insert(node);
+        ++shown_;
+        for (const engine::NodePtr& child : node->getChildren())
+            note(child);
+    }
+
+    std::set<std::weak_ptr<engine::Node>, std::owner_less<>> seen_;
+    std::size_t shown_ = 0;
+};
+
+/// Six changes of scene: from the lobby to the editor, the shop and a room, and back from each.
+void tour(Session& session, NodeCensus& census) {
+    const auto arrive = [&](const std::function<bool()>& isThere) {
+        session.waitUntil(isThere);
+        session.step(0.1);
+        census.take();
+    };
+    const auto leaveBy = [&](std::string_view button) {
+        session.tap(button);
+        arrive([&] { return session.stage().isScene("main"); });
+        if (session.shown("MainTip")) session.tap("MainTip.close");
+    };
+    session.openEditor();
+    arrive(Session::showsEditor);
+    leaveBy("back");
+    session.openShop();
+    arrive([&] { return session.stage().isScene("recharge"); });
+    leaveBy("back");
+    session.startMatching();
+    arrive(Session::showsTwelveAvatars);
+    session.tap("more");
+    leaveBy("QuitRoom.btnCancel");
+}
+
+/// Both ends are taken in the lobby after a tour, so that what is loaded once and kept is in both.
+void changeScenesAndRestart() {
+    constexpr int kTours = 34;
+    constexpr int kRestarts = 20;
+    Session session;
+    NodeCensus census;
+    tour(session, census);
+    session.enterLobby();
+    tour(session, census);
+    const double memory = residentMegabytes(getpid());
+    const double textures = session.renderer().getLoadedTextureCount();
+
+    // A restart would free what scenes have left behind, so the two are looked at one after the other.
+    double growth = 0, texturesLeft = 0, nodesLeft = 0;
+    const auto takeStock = [&] {
+        growth = std::max(growth, residentMegabytes(getpid()) - memory);
+        texturesLeft = std::max(texturesLeft, session.renderer().getLoadedTextureCount() - textures);
+        nodesLeft = std::max(nodesLeft, census.strays());
+    };
+    for (int i = 0; i < kTours; ++i)
+        tour(session, census);
+    takeStock();
+    for (int i = 0; i < kRestarts; ++i) {
+        session.enterLobby();
+        census.take();
+    }
+    tour(session, census);
+    takeStock();
+
+    reportFigure("growth", growth);
+    reportFigure("textures", texturesLeft);
+    reportFigure("nodes", nodesLeft);
+}
+
+}  // namespace
+
+void runProbe(std::string_view name) {
+    if (name == "room") return timeEntry(&Session::startMatching, "room", Session::showsTwelveAvatars);
+    if (name == "editor") return timeEntry(&Session::openEditor, "face", Session::showsEditor);
+    if (name == "game") return playGame();
+    require(name == "growth", "no such probe");
+    changeScenesAndRestart();
+}
+
+}  // namespace moonharbor::bench

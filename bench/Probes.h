@@ -1,0 +1,12 @@
+// Measurements that need a process of their own, so that nothing is loaded but what a player's way there
+// has loaded. `moonharbor-bench --probe NAME` runs one, which is also the thing to profile.
+#pragma once
+
+#include <string_view>
+
+namespace moonharbor::bench {
+
+/// "room", "editor", "game" or "growth"; the figures go to the standard output, among the client's log.
+void runProbe(std::string_view name);
+
+}  // namespace moonharbor::bench
