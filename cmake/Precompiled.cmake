@@ -1,4 +1,4 @@
-# Half of a plain build would go into parsing the standard library again and again, so it is parsed once for
+# Much of a plain build would go into parsing the standard library again and again, so it is parsed once for
 # the programs and once, with GoogleTest, for the tests. None of our own headers is precompiled: a layer
 # must still fail to compile with one that it may not see.
 

@@ -21,7 +21,14 @@ constexpr std::size_t kHiddenBytes = 12 << 20;
 void keepSheetsOffTheHeap() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 512 << 10);
-    mallopt(M_TRIM_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);  // more than a frame borrows and gives back
+    mallopt(M_ARENA_MAX, 1);             // or every decoder's thread would keep as much
+#endif
+}
+
+void returnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 
@@ -125,6 +132,7 @@ std::vector<std::string> GpuTextures::prepare(const Canvas& canvas) {
         }
         copy->write(0, top, pixels);
     }
+    returnFreeMemory();
     return damaged;
 }
 
