@@ -29,7 +29,9 @@ public:
 
     /// Those nearest to being recruited come first.
     static bool sortUnRecruited(const HeroDefine::Row& a, const HeroDefine::Row& b);
-    static void setShowFlag(HeroListOptions::ShowFlag flag) { HeroListOptions::getInstance().showFlag = flag; }
+    static void setShowFlag(HeroListOptions::ShowFlag flag) {
+        HeroListOptions::getInstance().showFlag = flag;
+    }
 
     /// `heroName` is brought into view; a `career` of 0 lists them all.
     explicit HeroListUI(Mode mode = Mode::All, std::string heroName = {}, int career = 0);

@@ -1,6 +1,6 @@
-#include "legacy/hero/BaseMath.h"
-
 #include <gtest/gtest.h>
+
+#include "legacy/hero/BaseMath.h"
 
 namespace moonharbor::legacy::BaseMath {
 namespace {
@@ -10,9 +10,11 @@ TEST(BaseMath, CurvesRoundDown) {
         int (*curve)(int);
         int lv;
         int expected;
-    } cases[] = {{getSkillUpgradeCost, 1, 82}, {getSkillUpgradeCost, 2, 86}, {getSkillUpgradeCost, 10, 175},
-                 {getSkillUpgradeCost, 100, 8203}, {getPowerUpExp, 1, 16}, {getPowerUpExp, 3, 22},
-                 {getPowerUpExp, 10, 74}, {getPowerAttr, 1, 83}, {getPowerAttr, 3, 104}, {getPowerAttr, 10, 338}};
+    } cases[] = {{getSkillUpgradeCost, 1, 82},   {getSkillUpgradeCost, 2, 86},
+                 {getSkillUpgradeCost, 10, 175}, {getSkillUpgradeCost, 100, 8203},
+                 {getPowerUpExp, 1, 16},         {getPowerUpExp, 3, 22},
+                 {getPowerUpExp, 10, 74},        {getPowerAttr, 1, 83},
+                 {getPowerAttr, 3, 104},         {getPowerAttr, 10, 338}};
     for (const auto& [curve, lv, expected] : cases) {
         EXPECT_EQ(curve(lv), expected) << "level " << lv;
     }

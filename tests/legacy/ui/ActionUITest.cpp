@@ -1,6 +1,5 @@
-#include "legacy/ui/ActionUI.h"
-
 #include "core/utils/Widgets.h"
+#include "legacy/ui/ActionUI.h"
 #include "support/legacy/LegacyTest.h"
 
 namespace moonharbor::test {

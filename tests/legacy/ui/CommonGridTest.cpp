@@ -1,5 +1,3 @@
-#include "legacy/ui/CommonGrid.h"
-
 #include "core/ui/Image.h"
 #include "core/utils/Widgets.h"
 #include "engine/render/TextureCache.h"
@@ -7,6 +5,7 @@
 #include "legacy/config/ItemConfig.h"
 #include "legacy/config/SkillConfig.h"
 #include "legacy/hero/HeroDefine.h"
+#include "legacy/ui/CommonGrid.h"
 #include "legacy/ui/HeroGridL.h"
 #include "legacy/ui/HeroGridS.h"
 #include "legacy/ui/ItemTips.h"
@@ -34,7 +33,8 @@ protected:
     }
 
     static bool shows(const engine::SpriteNode* sprite, const std::string& path) {
-        return sprite && sprite->isShown() && sprite->getTexture() == engine::TextureCache::getInstance().find(path);
+        return sprite && sprite->isShown() &&
+               sprite->getTexture() == engine::TextureCache::getInstance().find(path);
     }
 
     static std::string shownNumbers(const Control& cell, const std::string& prefix) {
@@ -56,9 +56,12 @@ TEST_F(CommonGridTest, EveryRowOfTheTablesHasItsPicture) {
     int place = 0;
     const auto next = [&]() -> CommonGrid& {
         const auto [line, column] = std::div(place++, 9);
-        return addCell({46.f + 112.f * static_cast<float>(column), 1700.f - 116.f * static_cast<float>(line)});
+        return addCell(
+            {46.f + 112.f * static_cast<float>(column), 1700.f - 116.f * static_cast<float>(line)});
     };
-    const auto expectPicture = [](const CommonGrid& cell, auto key) { EXPECT_TRUE(cell.icon().isShown() && cell.icon().getTexture()) << key; };
+    const auto expectPicture = [](const CommonGrid& cell, auto key) {
+        EXPECT_TRUE(cell.icon().isShown() && cell.icon().getTexture()) << key;
+    };
 
     for (const auto& item : ItemConfig::rows()) {
         auto& cell = next();
@@ -143,10 +146,13 @@ TEST_F(CommonGridTest, HeroLayersReplaceTheirOwnKindOnly) {
 
 TEST_F(CommonGridTest, UnknownIdsHideThePictureOrChangeNothing) {
     auto& cell = addCell();
-    const std::function<void()> hiding[] = {
-        [&] { cell.setSkillIcon(1); },   [&] { cell.setSkillGroupIcon(1); }, [&] { cell.setHeroIcon("Nobody"); },
-        [&] { cell.setBodyIcon(99); },   [&] { cell.setChapterIcon("x"); },  [&] { cell.setItemIconBySize(1, 40); },
-        [&] { cell.setIcon(""); }};
+    const std::function<void()> hiding[] = {[&] { cell.setSkillIcon(1); },
+                                            [&] { cell.setSkillGroupIcon(1); },
+                                            [&] { cell.setHeroIcon("Nobody"); },
+                                            [&] { cell.setBodyIcon(99); },
+                                            [&] { cell.setChapterIcon("x"); },
+                                            [&] { cell.setItemIconBySize(1, 40); },
+                                            [&] { cell.setIcon(""); }};
     for (const auto& hide : hiding) {
         cell.setSkillIcon(601);
         cell.setStrengthIcon(1);
@@ -159,7 +165,8 @@ TEST_F(CommonGridTest, UnknownIdsHideThePictureOrChangeNothing) {
 
 TEST_F(CommonGridTest, BindsOnceToAnyObjectAndOutlastsItsRemoval) {
     root->addSpriteFrames("res/common/an.plist");
-    auto& image = root->addChild(make<Image>(shareSkin({.name = "image", .width = 40, .height = 30, .states = {{.source = "an_gold"}}})));
+    auto& image = root->addChild(make<Image>(
+        shareSkin({.name = "image", .width = 40, .height = 30, .states = {{.source = "an_gold"}}})));
     auto& cell = CommonGrid::bind(image, CommonGrid::Tips::Yes);
     EXPECT_EQ(&CommonGrid::bind(image), &cell);
     EXPECT_EQ(image.node().getChildren().size(), 1u);
@@ -222,8 +229,10 @@ using ItemTipsTest = CommonGridTest;
 
 TEST_F(ItemTipsTest, StaysInsideTheWindowWhileTheCellIsHeld) {
     ItemTips::hide();
-    const std::pair<Vec2, Vec2> cases[] = {
-        {{100, 600}, {100, 692}}, {{900, 600}, {672, 692}}, {{100, 1800}, {100, 1630}}, {{900, 1800}, {672, 1630}}};
+    const std::pair<Vec2, Vec2> cases[] = {{{100, 600}, {100, 692}},
+                                           {{900, 600}, {672, 692}},
+                                           {{100, 1800}, {100, 1630}},
+                                           {{900, 1800}, {672, 1630}}};
     for (const auto& [cellAt, tipAt] : cases) {
         auto& cell = addCell(cellAt);
         cell.setItemIcon(1001);

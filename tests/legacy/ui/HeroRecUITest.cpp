@@ -1,8 +1,7 @@
-#include "legacy/ui/HeroRecUI.h"
-
 #include "core/utils/Widgets.h"
 #include "legacy/ui/CommonGrid.h"
 #include "legacy/ui/HeroRec2UI.h"
+#include "legacy/ui/HeroRecUI.h"
 #include "support/legacy/LegacyTest.h"
 
 namespace moonharbor::test {
@@ -17,10 +16,11 @@ protected:
 
     /// Stands in for the hero module, with a screen that covers nothing.
     void provideFragmentScreen() {
-        game.screens.addFactory<std::string>(std::string(HeroRecPopUp::kFragmentScreen), [this](const std::string& hero) {
-            opened.push_back(hero);
-            return Common::createControl("HeroFrag", 0, 0);
-        });
+        game.screens.addFactory<std::string>(std::string(HeroRecPopUp::kFragmentScreen),
+                                             [this](const std::string& hero) {
+                                                 opened.push_back(hero);
+                                                 return Common::createControl("HeroFrag", 0, 0);
+                                             });
     }
 
     Names opened;
@@ -29,10 +29,12 @@ protected:
 TEST_F(HeroRecUITest, AComboSkillTakesTheFourthSlotAndSkillsOpenTipsInsteadOfTheHero) {
     provideFragmentScreen();
     auto& ui = open<HeroRecUI>();
-    ui.setRec("这一关的敌人多是<font color='200,60,80'>守卫</font>，带上术士会轻松许多。先用铁锚顶住，再让星澜打出连招。",
-              {{1, "Stella", {50031, 50032, 50033, 50034}, "克制守卫，满月预言可以一次击破前排。"},
-               {1, "Bram", {50021, 50022, 50023}, "可靠的前排，为同伴争取时间。"},
-               {1, "Fang", {50064, 50061}, "出手快，适合收尾。"}});
+    ui.setRec(
+        "这一关的敌人多是<font "
+        "color='200,60,80'>守卫</font>，带上术士会轻松许多。先用铁锚顶住，再让星澜打出连招。",
+        {{1, "Stella", {50031, 50032, 50033, 50034}, "克制守卫，满月预言可以一次击破前排。"},
+         {1, "Bram", {50021, 50022, 50023}, "可靠的前排，为同伴争取时间。"},
+         {1, "Fang", {50064, 50061}, "出手快，适合收尾。"}});
     saveScreen("HeroRec");
     EXPECT_TRUE(isShowing("这一关的敌人"));
 
@@ -63,8 +65,11 @@ TEST_F(HeroRecUITest, TheSecondListSurvivesUnknownHeroesAndKindsButNotSkills) {
     EXPECT_EQ(list.getItemCount(), 5);
     EXPECT_EQ(list.getItem<Label>(1, "titleLabel").getHorizontalAlignment(), HorizontalAlignment::Left);
     EXPECT_EQ(list.getItem<Label>(5, "titleLabel").getString(), "");
-    EXPECT_THAT([&] { ui.setHeroList({{1, "Reed", {77}}}); },
-                testing::ThrowsMessage<std::exception>(testing::HasSubstr("lost skillconf===>gid==>77")));
+    EXPECT_THAT(
+        [&] {
+            ui.setHeroList({{1, "Reed", {77}}});
+        },
+        testing::ThrowsMessage<std::exception>(testing::HasSubstr("lost skillconf===>gid==>77")));
 }
 
 TEST_F(HeroRecUITest, TheStripPagesAndItsReusedItemsLeadToTheirNewHeroes) {
