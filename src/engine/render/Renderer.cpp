@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 
@@ -23,6 +24,11 @@ constexpr float kLargestPartialRepaint = 0.7f;
 
 /// Around a frame that does not fill the window: a deep night blue.
 constexpr Color kBarColor{0x12, 0x0f, 0x2e};
+
+/// Mesa's software rasteriser walks all the vertices of a draw each time its small buffer of them fills, so
+/// that a long draw costs the square of its length. Pieces of this many vertices keep it linear; they change
+/// no state, and the stats count a batch as one call.
+constexpr GLint kVerticesPerDraw = 32 * 3;
 
 void setEnabled(GLenum feature, bool enabled) {
     enabled ? glEnable(feature) : glDisable(feature);
@@ -67,6 +73,11 @@ void uploadVertices(const Canvas& canvas) {
         glBufferSubData(GL_ARRAY_BUFFER, offset, bytesOf(batch), batch.triangles.data());
         offset += bytesOf(batch);
     }
+}
+
+void drawTriangles(GLint first, GLint count) {
+    for (GLint piece = 0; piece < count; piece += kVerticesPerDraw)
+        glDrawArrays(GL_TRIANGLES, first + piece, std::min(kVerticesPerDraw, count - piece));
 }
 
 void drawStats(Canvas& canvas, const FrameStats& stats, float pixelsPerUnit) {
@@ -214,7 +225,7 @@ void Renderer::submit(const Canvas& canvas, const TexturePtr& target, Vec2 origi
         setEnabled(GL_BLEND, material.blended);
         applyStencil(material.stencil);
         cutTo(only ? intersection(*only, material.scissor.value_or(*only)) : material.scissor);
-        glDrawArrays(GL_TRIANGLES, first, count);
+        drawTriangles(first, count);
         ++stats_.drawCalls;
         stats_.triangles += count / 3;
     }
