@@ -12,6 +12,9 @@ using enum Phase;
 
 constexpr int kOfflineTurnSeconds = 3;
 
+/// How long the news of a death that decides the game stays in view before the result covers it.
+constexpr double kDecidingDeathSeconds = 3;
+
 bool isSeated(const Player* player) {
     return player && player->isSeated();
 }
@@ -82,15 +85,31 @@ void Game::replay(const Player& player) const {
 
 void Game::advance() {
     talkers_.endAll();
+    if (isDecided_) return enter(GAME_END);
+
+    std::size_t dead = table_.deadCount();
     conclude();
+    if (awaitEndAfterDeaths(dead)) return;
     if (const std::optional<Camp> winner = table_.winner()) {
         winner_ = *winner;
         enter(GAME_END);
     } else if (speaker()) {
         startStep();
     } else {
+        dead = table_.deadCount();
         enter(nextPhase());
+        awaitEndAfterDeaths(dead);
     }
+}
+
+/// When the deaths since `deadBefore`, announced this moment, decide the game, it ends a little later.
+bool Game::awaitEndAfterDeaths(std::size_t deadBefore) {
+    const std::optional<Camp> winner = table_.winner();
+    if (!winner || table_.deadCount() == deadBefore) return false;
+    winner_ = *winner;
+    isDecided_ = true;
+    deadline_ = now_ + kDecidingDeathSeconds;
+    return true;
 }
 
 void Game::conclude() {

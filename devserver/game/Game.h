@@ -2,7 +2,7 @@
 // clock: time and packets are handed in, and what players must hear goes out through the table.
 //
 // A phase lasts its full time, because the clients' pop-ups close only by their own timers. Only a
-// speaker's turn can end early.
+// speaker's turn can end early, and a phase in which a death decides the game.
 #pragma once
 
 #include <deque>
@@ -45,6 +45,7 @@ public:
 
 private:
     void advance();
+    bool awaitEndAfterDeaths(std::size_t deadBefore);
     void conclude();
     Phase nextPhase() const;
     void enter(Phase phase);
@@ -80,6 +81,7 @@ private:
     Player* hunter_ = nullptr;  // who may shoot in the running phase
     Picks shot_;
     Camp winner_ = Camp::Villagers;  // kept, since players leave after the game
+    bool isDecided_ = false;         // the game ends at the deadline
 };
 
 }  // namespace moonharbor::devserver

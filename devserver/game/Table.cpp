@@ -59,6 +59,11 @@ void Table::kill(Player& player, DEAD_TYPE cause) {
     player.revealed |= rules_.show;
 }
 
+std::size_t Table::deadCount() const {
+    return static_cast<std::size_t>(std::ranges::count_if(
+        players_, [](const Player& player) { return player.dead != DEAD_TYPE::ALIVE; }));
+}
+
 Protocol::PlayerData Table::recordOf(const Player& player, const Player& viewer) {
     const bool fellowWolves = player.card == CARD_TYPE::Wolf && viewer.card == CARD_TYPE::Wolf;
     const bool visible = &player == &viewer || player.revealed || fellowWolves;

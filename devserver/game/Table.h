@@ -61,6 +61,7 @@ public:
     std::optional<Camp> winner() const;
 
     void kill(Player& player, DEAD_TYPE cause);
+    std::size_t deadCount() const;
 
     static Protocol::PlayerData recordOf(const Player& player, const Player& viewer);
     std::vector<Protocol::PlayerData> listFor(const Player& viewer) const;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "RoomRig.h"
 #include "modules/match/Protocol.h"
 
@@ -47,6 +49,17 @@ struct RulesTest : testing::Test, RoomRig {
 
     std::optional<int> winner() {
         return next() == GAME_END ? at(1).take<GCRoomEndInfo>().value().win : std::nullopt;
+    }
+
+    /// Plays on until seat 1 hears a packet of that number, and then to the end: the seconds in between.
+    double secondsFromNewsToEnd(int news) {
+        at(1).clear();
+        while (std::ranges::count(at(1).numbers(), news) == 0)
+            tick();
+        const double heard = now;
+        while (!room->game().isOver())
+            tick();
+        return now - heard;
     }
 };
 
@@ -298,6 +311,53 @@ TEST_F(RulesTest, EachModeHasItsOwnGoal) {
     EXPECT_EQ(at(1).take<GCRoomQuit>().value().playing, PLAYING_TYPE::FLED);
     EXPECT_EQ(winner(), 1);
     EXPECT_EQ(cardsSeenBy(5), kSix);
+}
+
+TEST_F(RulesTest, ADeathThatDecidesTheGameIsInViewForThreeSecondsBeforeTheResult) {
+    const Deck kTen{Wolf, Seer, Human, Hunter, Wolf, Wolf, Guard, Idiot, Witch, Wolf};
+    const Deck kLoneWolf{Wolf, Hunter, Human, Human, Human, Human};
+    struct Case {
+        const char* death;
+        Deck deck;
+        std::function<void()> leadUp;
+        int news;
+    };
+    const Case cases[] = {
+        {"bitten", kTen, [&] { bite(3); }, GC_ROOM_NIGHT_RESULT},
+        {"poisoned", kTen,
+         [&] {
+             runTo(WITCH_USE_POISON);
+             pick<CGRoomActionWitchPoison>(9, 3);
+         },
+         GC_ROOM_NIGHT_RESULT},
+        {"voted out", kLoneWolf,
+         [&] {
+             runTo(VOTING);
+             pick<CGRoomVoting>(1, 1);
+         },
+         GC_ROOM_DAY_VOTING_RESULT},
+        {"shot when bitten", kLoneWolf,
+         [&] {
+             bite(2);
+             runTo(HUNTER_BE_KILL);
+             pick<CGRoomActionHunterShoot>(2, 1);
+         },
+         GC_ROOM_ACTION_HUNTER_SHOOT_RET},
+        {"shot when voted out", kLoneWolf,
+         [&] {
+             runTo(VOTING);
+             pick<CGRoomVoting>(2, 2);
+             runTo(HUNTER_BE_VOTE);
+             pick<CGRoomActionHunterShoot>(2, 1);
+         },
+         GC_ROOM_ACTION_HUNTER_SHOOT_RET},
+    };
+    for (const auto& [death, deck, leadUp, news] : cases) {
+        open(deck);
+        leadUp();
+        EXPECT_EQ(secondsFromNewsToEnd(news), 3) << death;
+        EXPECT_TRUE(at(1).take<GCRoomEndInfo>()) << death;
+    }
 }
 
 TEST_F(RulesTest, ARejoinReplaysTheMarksTheLandmarksAndTheRunningTurn) {

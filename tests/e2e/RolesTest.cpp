@@ -11,7 +11,9 @@ namespace moonharbor::test {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::FieldsAre;
+using testing::IsEmpty;
 using enum CARD_TYPE;
 
 class RolesTest : public GameTest {
@@ -99,6 +101,21 @@ TEST_F(RolesTest, TheHunterTakesAWolfWithHim) {
     playUntil(Phase::SPEECH);
     EXPECT_NE(shown("Operation.dead"), nullptr);
     finishGame();
+}
+
+TEST_F(RolesTest, TheShotThatEndsTheGameIsSeenBeforeTheResult) {
+    join({Hunter, Human, Human, Human, Human, Wolf}, 5);
+    playUntil(Phase::ACTION);
+    accomplicesSend(CGRoomActionWolfKill{seat(1).id, 1});
+
+    playUntil(Phase::HUNTER_BE_KILL);
+    me.playUntil([] { return !toasts().empty(); });
+    EXPECT_THAT(toasts(), ElementsAre("猎人射杀6号玩家"));
+    EXPECT_FALSE(shown("GameResult"));
+    saveScreen("GameLastShot");
+
+    finishGame();
+    EXPECT_THAT(toasts(), IsEmpty());
 }
 
 TEST_F(RolesTest, TheGuardSavesTheVictimAndMayNotRepeatHimself) {
