@@ -28,6 +28,28 @@ std::ptrdiff_t countOf(const Screenshot& shot, Color color) {
     return std::ranges::count(shot.bitmap.pixels, color);
 }
 
+/// The pixels of the rows [bottom, top) of the design, from the bottom, that `looks` picks.
+std::ptrdiff_t countIn(const Screenshot& shot, float bottom, float top,
+                       const std::function<bool(Color)>& looks) {
+    const auto row = [&](float y) { return shot.bitmap.height - static_cast<int>(y * shot.pixelsPerUnit); };
+    const auto first = shot.bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(row(top)) * shot.bitmap.width;
+    const auto last =
+        shot.bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(row(bottom)) * shot.bitmap.width;
+    return std::count_if(first, last, looks);
+}
+
+/// Far from any grey: a picture in colour rather than a tinted glyph.
+bool isColorful(Color color) {
+    return std::max({color.r, color.g, color.b}) - std::min({color.r, color.g, color.b}) > 80;
+}
+
+std::vector<GlyphId> glyphsOf(std::u32string_view text) {
+    std::vector<GlyphId> glyphs;
+    for (const auto& letter : TextLayout::of(text, {40}).letters)
+        glyphs.push_back(letter.glyph);
+    return glyphs;
+}
+
 TEST(Utf8Test, MalformedBytesBecomeReplacementCharacters) {
     EXPECT_EQ(utf8::decode("aé狼🌙"), U"aé狼🌙");
     EXPECT_EQ(utf8::encode(U"aé狼🌙"), "aé狼🌙");
@@ -82,8 +104,87 @@ TEST_F(TextTest, TextSurvivesTheAtlasStartingOverAndBadBytesAreVisible) {
     const auto ink = countOf(capture(), kWhite);
     EXPECT_GT(ink, 0);
     for (char32_t character = U'一'; character < U'一' + 200; ++character)
-        GlyphAtlas::getInstance().get(character, {250});
+        GlyphAtlas::getInstance().get(*Font::getInstance().glyphOf(character), {250});
     EXPECT_EQ(countOf(capture(), kWhite), ink);
+}
+
+TEST_F(TextTest, EmojiAndOtherScriptsAreDrawnFromTheFontsThatHaveThem) {
+    const GlyphId crossedBox{};
+    // One picture each: a family, a skin tone, a flag, a keycap and a variation selector.
+    for (const std::u32string_view sequence :
+         {U"👨‍👩‍👧", U"👍🏽", U"🇨🇳", U"1️⃣", U"❤️", U"🐺"}) {
+        const std::vector<GlyphId> glyphs = glyphsOf(sequence);
+        ASSERT_EQ(glyphs.size(), 1) << utf8::encode(sequence);
+        EXPECT_NE(glyphs.front().face, 0);
+        EXPECT_NE(glyphs.front(), crossedBox);
+        EXPECT_TRUE(Font::getInstance().isColored(glyphs.front().face));
+    }
+    EXPECT_NE(glyphsOf(U"늑대").front(), crossedBox);
+    EXPECT_NE(glyphsOf(U"مرحبا").front().face, 0);
+    EXPECT_EQ(glyphsOf(U"\u0378"), std::vector{crossedBox}) << "no font has it";
+    EXPECT_EQ(glyphsOf(U"狼1").front(), (GlyphId{0, glyphsOf(U"狼").front().index})) << "the typeface's own";
+    EXPECT_EQ(fitLine(U"👨‍👩‍👧👨‍👩‍👧", 40, 60), 5)
+        << "a sequence stays whole on a line";
+}
+
+TEST_F(TextTest, EmojiKeepTheirColoursAndTheLinesBatching) {
+    box(scene(), {0, 0, 1080, 1920}, Color::fromHex(0x27306b));
+    const auto plain = put<TextNode>(scene(), {40, 1500}, "狼人 Moonharbor", "", 72.f);
+    plain->enableStroke(kBlack, 4);
+    plain->enableShadow({4, -4}, 0.6f, 0);
+    const int plainCalls = capture().stats.drawCalls;
+
+    const std::pair<const char*, float> labels[] = {
+        {"🐺😀狼 Moon", 72},
+        {"👨‍👩‍👧 👍🏽 🇨🇳 1️⃣ ❤️", 72},
+        {"늑대인간 한국어", 72},
+        {"Ωμέγα Привет مرحبا", 56},
+        {"无字\u0378\U0010FFFD", 72},
+        {"😀", 24}};
+    float y = 1300;
+    for (const auto& [text, size] : labels) {
+        const auto label = put<TextNode>(scene(), {40, y}, text, "", size);
+        label->setColor(kRed);
+        label->enableStroke(kBlack, 4);
+        label->enableShadow({4, -4}, 0.6f, 0);
+        y -= 200;
+    }
+    const Screenshot shot = capture();
+    shot.save("TextEmoji");
+    EXPECT_LE(shot.stats.drawCalls, plainCalls + 1);
+    EXPECT_GT(countIn(shot, 1300, 1400, [](Color c) { return isColorful(c) && c.g > 150; }), 400)
+        << "the yellow face is not tinted red";
+    EXPECT_GT(countIn(shot, 1100, 1200, isColorful), 1500);
+    EXPECT_GT(countIn(shot, 900, 1000, [](Color c) { return c == kRed; }), 1000) << "Korean";
+    EXPECT_GT(countIn(shot, 300, 340, [](Color c) { return isColorful(c) && c.g > 150; }), 20)
+        << "a small one";
+}
+
+TEST_F(TextTest, BadTextIsDrawnInBoundedWorkAndAtlasEntries) {
+    const std::string letterWithMarks = "a" + [] {
+        std::string marks;
+        for (int i = 0; i < 100; ++i)
+            marks += "\u0301";
+        return marks;
+    }();
+    std::string selectors;
+    for (int i = 0; i < 200; ++i)
+        selectors += i % 2 ? "\uFE0F" : "\U000E0100";
+    for (const std::string& text : {std::string("\xF0\x9F\x90\xFF\xE2\x80"), std::string("\u200D"),
+                                    "🐺" + selectors, letterWithMarks, "1" + selectors}) {
+        replaceScene();
+        const std::size_t known = GlyphAtlas::getInstance().getGlyphCount();
+        const auto label = put<TextNode>(scene(), {100, 900}, text, "", 60.f);
+        const auto& letters = TextLayout::of(utf8::decode(text), {60}).letters;
+        std::vector<GlyphId> shapes;
+        for (const auto& letter : letters) {
+            if (std::ranges::find(shapes, letter.glyph) == shapes.end()) shapes.push_back(letter.glyph);
+        }
+        capture();
+        EXPECT_LE(GlyphAtlas::getInstance().getGlyphCount() - known, shapes.size()) << text;
+        EXPECT_LE(letters.size(), utf8::decode(text).size()) << text;
+        EXPECT_LT(label->getContentSize().width, 400) << text;
+    }
 }
 
 TEST_F(TextTest, Specimen) {

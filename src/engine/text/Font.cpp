@@ -4,12 +4,15 @@
 #include <cmath>
 #include <string>
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_ADVANCES_H
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 #include FT_STROKER_H
+#include <hb.h>
+
+#include "engine/text/FontFallback.h"
+#include "engine/text/GlyphPixels.h"
 
 namespace moonharbor::engine {
 namespace {
@@ -17,28 +20,8 @@ namespace {
 template <class T, auto destroy>
 using Owned = std::unique_ptr<T, decltype([](T* handle) { destroy(handle); })>;
 
-constexpr const char* kFamily = "Noto Sans CJK SC";
-
-struct FontFile {
-    std::string path;
-    int index = 0;
-};
-
-FontFile findFontFile() {
-    const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
-    const Owned<FcPattern, FcPatternDestroy> wanted(FcPatternBuild(
-        nullptr, FC_FAMILY, FcTypeString, kFamily, FC_WEIGHT, FcTypeInteger, FC_WEIGHT_BOLD, nullptr));
-    const Owned<FcObjectSet, FcObjectSetDestroy> facts(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr));
-    const Owned<FcFontSet, FcFontSetDestroy> found(FcFontList(config.get(), wanted.get(), facts.get()));
-
-    FcChar8* path = nullptr;
-    int index = 0;
-    require(
-        found && found->nfont > 0 && FcPatternGetString(found->fonts[0], FC_FILE, 0, &path) == FcResultMatch,
-        "the font Noto Sans CJK SC Bold is not installed (package fonts-noto-cjk)");
-    FcPatternGetInteger(found->fonts[0], FC_INDEX, 0, &index);
-    return {reinterpret_cast<const char*>(path), index};
-}
+/// A cluster is searched for with at most this many of its characters, which bounds the search.
+constexpr std::size_t kCharactersSearched = 8;
 
 /// FreeType counts in 64ths of a pixel.
 FT_F26Dot6 fixed(float pixels) {
@@ -47,79 +30,66 @@ FT_F26Dot6 fixed(float pixels) {
 
 bool isInvisible(char32_t c) {
     return c < 0x20 || c == 0x7F || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F) ||
-           c == 0xFEFF;
+           c == 0xFEFF || (c >= 0xE0000 && c <= 0xE007F) || (c >= 0xE0100 && c <= 0xE01EF);
 }
 
-Color coverage(int value) {
-    const auto level = static_cast<std::uint8_t>(value);
-    return {level, level, level, level};
-}
-
-Bitmap boxBlur(const Bitmap& source, int reachX, int reachY) {
-    Bitmap blurred = source;
-    for (int y = 0; y < source.height; ++y) {
-        for (int x = 0; x < source.width; ++x) {
-            int sum = 0;
-            for (int v = std::max(y - reachY, 0); v <= std::min(y + reachY, source.height - 1); ++v) {
-                for (int u = std::max(x - reachX, 0); u <= std::min(x + reachX, source.width - 1); ++u) {
-                    sum += source.at(u, v).a;
-                }
-            }
-            blurred.at(x, y) = coverage(sum / ((2 * reachX + 1) * (2 * reachY + 1)));
-        }
-    }
-    return blurred;
-}
-
-}  // namespace
-
-struct Font::Face {
-    FT_Library library = nullptr;
+struct Face {
+    FontFallback::File file;
     FT_Face face = nullptr;
-    FT_Stroker stroker = nullptr;
+    bool colored = false;                      // drawn from strikes of colour pictures
+    Owned<hb_font_t, hb_font_destroy> shaper;  // made when first needed
+    float unitsPerEm = 1;
 
-    ~Face() {
-        FT_Stroker_Done(stroker);
-        FT_Done_FreeType(library);
+    ~Face() { FT_Done_Face(face); }
+
+    hb_font_t* shaperOf() {
+        if (!shaper) {
+            const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(file.path.c_str()));
+            const Owned<hb_face_t, hb_face_destroy> shapes(hb_face_create(blob.get(), file.index));
+            shaper.reset(hb_font_create(shapes.get()));
+            const auto units = static_cast<int>(hb_face_get_upem(shapes.get()));
+            hb_font_set_scale(shaper.get(), units, units);
+            unitsPerEm = static_cast<float>(units);
+        }
+        return shaper.get();
     }
-
-    /// Index 0, for a character that the typeface lacks, is its crossed box.
-    FT_UInt indexOf(char32_t character) const { return FT_Get_Char_Index(face, character); }
 };
 
-Font::Font() : face_(std::make_unique<Face>()) {
-    const FontFile file = findFontFile();
-    require(FT_Init_FreeType(&face_->library) == 0 && FT_Stroker_New(face_->library, &face_->stroker) == 0 &&
-                FT_New_Face(face_->library, file.path.c_str(), file.index, &face_->face) == 0,
-            "cannot read the font " + file.path);
-}
-
-Font::~Font() = default;
-
-float Font::advance(char32_t character) {
-    if (character == U'\t') return advance(U' ');
-    if (isInvisible(character)) return 0;
-    const auto [entry, isNew] = advances_.try_emplace(character);
-    if (isNew) {
-        FT_Fixed units = 0;
-        FT_Get_Advance(face_->face, face_->indexOf(character), FT_LOAD_NO_SCALE, &units);
-        entry->second = static_cast<float>(units) / face_->face->units_per_EM;
+/// Copies a strike's picture, BGRA and premultiplied, into a bitmap.
+Bitmap colorPicture(const FT_Bitmap& picture) {
+    const auto width = static_cast<int>(picture.width);
+    const auto height = static_cast<int>(picture.rows);
+    Bitmap bitmap = Bitmap::filled(width, height, {0, 0, 0, 0});
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = picture.buffer + static_cast<std::ptrdiff_t>(y) * picture.pitch;
+        for (int x = 0; x < width; ++x, row += 4)
+            bitmap.at(x, y) = {row[2], row[1], row[0], row[3]};
     }
-    return entry->second;
+    return bitmap;
 }
 
-Font::Raster Font::rasterize(char32_t character, const GlyphStyle& style) {
-    FT_Face face = face_->face;
+/// The strike closest above `size`, or the largest.
+int strikeFor(FT_Face face, float size) {
+    int best = 0;
+    for (int i = 0; i < face->num_fixed_sizes; ++i) {
+        const float ppem = static_cast<float>(face->available_sizes[i].y_ppem) / 64;
+        const float bestPpem = static_cast<float>(face->available_sizes[best].y_ppem) / 64;
+        if ((ppem >= size && (bestPpem < size || ppem < bestPpem)) || (bestPpem < size && ppem > bestPpem))
+            best = i;
+    }
+    return best;
+}
+
+Font::Raster outlineRaster(FT_Face face, FT_UInt index, const GlyphStyle& style, FT_Stroker stroker) {
     FT_Glyph glyph = nullptr;
-    if (isInvisible(character) || FT_Set_Char_Size(face, 0, fixed(style.size), 72, 72) != 0 ||
-        FT_Load_Glyph(face, face_->indexOf(character), FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0 ||
+    if (FT_Set_Char_Size(face, 0, fixed(style.size), 72, 72) != 0 ||
+        FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0 ||
         FT_Get_Glyph(face->glyph, &glyph) != 0) {
         return {};
     }
     if (style.stroke > 0) {
-        FT_Stroker_Set(face_->stroker, fixed(style.stroke), FT_STROKER_LINECAP_ROUND,
-                       FT_STROKER_LINEJOIN_ROUND, 0);
-        FT_Glyph_StrokeBorder(&glyph, face_->stroker, false, true);
+        FT_Stroker_Set(stroker, fixed(style.stroke), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
     }
     const bool rendered = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
     const Owned<FT_GlyphRec, FT_Done_Glyph> owner(glyph);
@@ -140,6 +110,158 @@ Font::Raster Font::rasterize(char32_t character, const GlyphStyle& style) {
     if (style.blur > 0) bitmap = boxBlur(boxBlur(bitmap, style.blur, 0), 0, style.blur);
     return {std::move(bitmap),
             {static_cast<float>(picture.left - border), static_cast<float>(picture.top - height - border)}};
+}
+
+/// A picture from the nearest strike, scaled so that the strike's em is `style.size`.
+Font::Raster colorRaster(FT_Face face, FT_UInt index, const GlyphStyle& style) {
+    if (FT_Select_Size(face, strikeFor(face, style.size)) != 0 ||
+        FT_Load_Glyph(face, index, FT_LOAD_COLOR) != 0)
+        return {};
+    const FT_GlyphSlot slot = face->glyph;
+    if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || slot->bitmap.width == 0 || slot->bitmap.rows == 0)
+        return {};
+    const float scale = style.size / static_cast<float>(face->size->metrics.y_ppem);
+    const auto scaled = [&](auto pixels) {
+        return static_cast<int>(std::lround(static_cast<float>(pixels) * scale));
+    };
+    const int width = std::max(scaled(slot->bitmap.width), 1);
+    const int height = std::max(scaled(slot->bitmap.rows), 1);
+    const Bitmap picture = resized(colorPicture(slot->bitmap), width, height);
+
+    const int border = 1 + (style.silhouette ? static_cast<int>(std::ceil(style.stroke)) + style.blur : 0);
+    const Vec2 bearing{static_cast<float>(scaled(slot->bitmap_left) - border),
+                       static_cast<float>(scaled(slot->bitmap_top) - height - border)};
+    if (!style.silhouette) return {framed(picture, border), bearing, true};
+    Bitmap bitmap = silhouetteOf(picture, style.stroke, border);
+    if (style.blur > 0) bitmap = boxBlur(boxBlur(bitmap, style.blur, 0), 0, style.blur);
+    return {std::move(bitmap), bearing};
+}
+
+}  // namespace
+
+struct Font::Faces {
+    FT_Library library = nullptr;
+    FT_Stroker stroker = nullptr;
+    FontFallback fallback;
+    std::vector<std::unique_ptr<Face>> faces;  // the typeface, then fallbacks as they are first needed
+    std::unordered_map<char32_t, std::uint32_t>
+        single[2];  // the fallbacks of single characters, plain and emoji
+    Owned<hb_buffer_t, hb_buffer_destroy> buffer{hb_buffer_create()};
+
+    Faces() {
+        require(FT_Init_FreeType(&library) == 0 && FT_Stroker_New(library, &stroker) == 0,
+                "cannot start FreeType");
+    }
+
+    ~Faces() {
+        faces.clear();
+        FT_Stroker_Done(stroker);
+        FT_Done_FreeType(library);
+    }
+
+    /// Opens a font file once; 0 when it cannot be read.
+    std::uint32_t faceOf(const FontFallback::File& file) {
+        const auto known = std::ranges::find(faces, file, [](const auto& face) { return face->file; });
+        if (known != faces.end()) return static_cast<std::uint32_t>(known - faces.begin());
+        auto face = std::make_unique<Face>();
+        face->file = file;
+        if (FT_New_Face(library, file.path.c_str(), file.index, &face->face) != 0) return 0;
+        face->colored = FT_HAS_COLOR(face->face) && !FT_IS_SCALABLE(face->face);
+        faces.push_back(std::move(face));
+        return static_cast<std::uint32_t>(faces.size() - 1);
+    }
+
+    std::uint32_t search(std::u32string_view cluster, bool emoji) {
+        std::u32string searched;
+        for (const char32_t c : cluster) {
+            if (!isInvisible(c) && searched.find(c) == std::u32string::npos &&
+                searched.size() < kCharactersSearched)
+                searched += c;
+        }
+        if (searched.empty()) return 0;
+        const std::optional<FontFallback::File> file = fallback.find(searched, emoji);
+        return file ? faceOf(*file) : 0;
+    }
+};
+
+Font::Font() : faces_(std::make_unique<Faces>()) {
+    const FontFallback::File& file = faces_->fallback.main();
+    require(faces_->faceOf(file) == 0 && !faces_->faces.empty(), "cannot read the font " + file.path);
+}
+
+Font::~Font() = default;
+
+const Font::Character& Font::characterOf(char32_t character) {
+    const auto [entry, isNew] = characters_.try_emplace(character);
+    if (isNew) {
+        FT_Face face = faces_->faces.front()->face;
+        entry->second.index = FT_Get_Char_Index(face, character);
+        FT_Fixed units = 0;
+        FT_Get_Advance(face, entry->second.index, FT_LOAD_NO_SCALE, &units);
+        entry->second.advance = static_cast<float>(units) / face->units_per_EM;
+    }
+    return entry->second;
+}
+
+float Font::advance(char32_t character) {
+    if (character == U'\t') return advance(U' ');
+    if (isInvisible(character)) return 0;
+    return characterOf(character).advance;
+}
+
+std::optional<GlyphId> Font::glyphOf(char32_t character) {
+    if (isInvisible(character)) return {};
+    return GlyphId{0, characterOf(character).index};
+}
+
+bool Font::draws(char32_t character) {
+    return isInvisible(character) || characterOf(character).index != 0;
+}
+
+std::uint32_t Font::fallbackFor(std::u32string_view cluster, bool emoji) {
+    if (cluster.size() != 1) return faces_->search(cluster, emoji);
+    const auto [entry, isNew] = faces_->single[emoji ? 1 : 0].try_emplace(cluster.front());
+    if (isNew) entry->second = faces_->search(cluster, emoji);
+    return entry->second;
+}
+
+void Font::shape(std::u32string_view text, std::size_t start, std::size_t end, std::uint32_t face,
+                 std::vector<ShapedGlyph>& glyphs) {
+    Face& shaped = *faces_->faces.at(face);
+    hb_font_t* font = shaped.shaperOf();
+    hb_buffer_t* buffer = faces_->buffer.get();
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()),
+                        static_cast<int>(text.size()), static_cast<unsigned>(start),
+                        static_cast<int>(end - start));
+    // Right-to-left scripts keep their logical order.
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_buffer_set_flags(buffer, HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
+    hb_shape(font, buffer, nullptr, 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+    const float em = shaped.unitsPerEm;
+    for (unsigned i = 0; i < count; ++i) {
+        glyphs.push_back({{face, infos[i].codepoint},
+                          infos[i].cluster,
+                          static_cast<float>(positions[i].x_advance) / em,
+                          {static_cast<float>(positions[i].x_offset) / em,
+                           static_cast<float>(positions[i].y_offset) / em}});
+    }
+}
+
+bool Font::isColored(std::uint32_t face) const {
+    return face < faces_->faces.size() && faces_->faces[face]->colored;
+}
+
+Font::Raster Font::rasterize(GlyphId glyph, const GlyphStyle& style) {
+    if (glyph.face >= faces_->faces.size()) return {};
+    const Face& face = *faces_->faces[glyph.face];
+    return face.colored ? colorRaster(face.face, glyph.index, style)
+                        : outlineRaster(face.face, glyph.index, style, faces_->stroker);
 }
 
 }  // namespace moonharbor::engine

@@ -13,14 +13,18 @@ constexpr int kMostPages = 6;
 std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const noexcept {
     const auto size = static_cast<std::size_t>(key.style.size * 4);
     const auto stroke = static_cast<std::size_t>(key.style.stroke * 4);
-    return key.character ^ size << 21 ^ stroke << 34;
+    return key.id.index ^ static_cast<std::size_t>(key.id.face) << 17 ^ size << 21 ^ stroke << 34 ^
+           static_cast<std::size_t>(key.style.silhouette) << 50;
 }
 
-const GlyphAtlas::Glyph& GlyphAtlas::get(char32_t character, const GlyphStyle& style) {
-    const Key key{character, style};
+const GlyphAtlas::Glyph& GlyphAtlas::get(GlyphId id, GlyphStyle style) {
+    Font& font = Font::getInstance();
+    // A glyph of coverage is its own silhouette.
+    style.silhouette = style.silhouette && font.isColored(id.face);
+    const Key key{id, style};
     if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
-    Font::Raster raster = Font::getInstance().rasterize(character, style);
-    Glyph glyph{store(std::move(raster.bitmap)), raster.bearing};
+    Font::Raster raster = font.rasterize(id, style);
+    Glyph glyph{store(std::move(raster.bitmap)), raster.bearing, raster.colored};
     return glyphs_.emplace(key, std::move(glyph)).first->second;
 }
 

@@ -1,4 +1,4 @@
-// Packs rasterised glyphs into a few textures, so that texts share draw calls.
+// Packs rasterised glyphs, in colour or as coverage, into a few textures, so that texts share draw calls.
 #pragma once
 
 #include <unordered_map>
@@ -14,14 +14,16 @@ public:
     struct Glyph {
         SpriteFrame frame;  // without a texture for a blank
         Vec2 bearing;
+        bool colored = false;  // to be drawn untinted
     };
 
     /// Valid until the next call: an atlas that is full forgets everything and starts again.
-    const Glyph& get(char32_t character, const GlyphStyle& style);
+    const Glyph& get(GlyphId id, GlyphStyle style);
+    std::size_t getGlyphCount() const { return glyphs_.size(); }
 
 private:
     struct Key {
-        char32_t character;
+        GlyphId id;
         GlyphStyle style;
         friend bool operator==(const Key&, const Key&) = default;
     };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/text/Font.h"
+#include "engine/text/ShapedText.h"
 
 namespace moonharbor::engine {
 namespace {
@@ -24,23 +24,65 @@ bool mayBreakBetween(char32_t before, char32_t after) {
     return !(isWordCharacter(before) && isWordCharacter(after));
 }
 
-void wrap(Text paragraph, const TextFormat& format, std::vector<Text>& lines) {
-    do {
-        const std::size_t count =
-            format.box.width > 0 ? fitLine(paragraph, format.fontSize, format.box.width) : paragraph.size();
-        Text line = paragraph.substr(0, count);
-        paragraph.remove_prefix(count);
-        while (!paragraph.empty() && line.ends_with(U' '))
-            line.remove_suffix(1);
-        lines.push_back(line);
-    } while (!paragraph.empty());
+/// The characters [start, end) of a paragraph.
+struct Line {
+    std::size_t paragraph;
+    std::size_t start;
+    std::size_t end;
+};
+
+struct Lines {
+    std::vector<Text> paragraphs;
+    std::vector<ShapedText> shaped;  // of each paragraph
+    std::vector<Line> lines;
+};
+
+float widthOf(const ShapedText& shaped, std::size_t start, std::size_t end, float fontSize) {
+    float width = 0;
+    for (std::size_t i = start; i < end; ++i)
+        width += shaped.advances[i] * fontSize;
+    return width;
 }
 
-std::vector<Text> breakIntoLines(Text text, const TextFormat& format) {
-    std::vector<Text> lines;
+/// As fitLine, for the characters of `text` from `start` on.
+std::size_t fitFrom(Text text, const ShapedText& shaped, std::size_t start, float fontSize, float width) {
+    constexpr float kSlack = 0.01f;
+    std::size_t lastBreak = 0;
+    float used = 0;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        used += shaped.advances[i] * fontSize;
+        // Spaces may hang over the edge.
+        if (i == start || text[i] == U' ' || !shaped.startsCluster[i]) continue;
+        if (mayBreakBetween(text[i - 1], text[i])) lastBreak = i - start;
+        if (used > width + kSlack) return lastBreak > 0 ? lastBreak : i - start;
+    }
+    return text.size() - start;
+}
+
+void wrap(Lines& lines, const TextFormat& format) {
+    const std::size_t paragraph = lines.shaped.size() - 1;
+    const Text text = lines.paragraphs[paragraph];
+    const ShapedText& shaped = lines.shaped[paragraph];
+    std::size_t start = 0;
+    do {
+        const std::size_t next =
+            start + (format.box.width > 0 ? fitFrom(text, shaped, start, format.fontSize, format.box.width)
+                                          : text.size() - start);
+        std::size_t end = next;
+        while (next < text.size() && end > start && text[end - 1] == U' ')
+            --end;
+        lines.lines.push_back({paragraph, start, end});
+        start = next;
+    } while (start < text.size());
+}
+
+Lines breakIntoLines(Text text, const TextFormat& format) {
+    Lines lines;
     while (!text.empty()) {
         const std::size_t end = std::min(text.find_first_of(U"\r\n"), text.size());
-        wrap(text.substr(0, end), format, lines);
+        lines.paragraphs.push_back(text.substr(0, end));
+        lines.shaped.push_back(ShapedText::of(lines.paragraphs.back()));
+        wrap(lines, format);
         text.remove_prefix(end);
         if (!text.empty()) text.remove_prefix(text.starts_with(U"\r\n") ? 2 : 1);
     }
@@ -55,48 +97,43 @@ float shareOf(auto alignment) {
 }  // namespace
 
 float measureText(Text text, float fontSize) {
-    Font& font = Font::getInstance();
-    float width = 0;
-    for (const char32_t character : text)
-        width += font.advance(character) * fontSize;
-    return width;
+    return widthOf(ShapedText::of(text), 0, text.size(), fontSize);
 }
 
 std::size_t fitLine(Text text, float fontSize, float width) {
-    constexpr float kSlack = 0.01f;
-    Font& font = Font::getInstance();
-    std::size_t lastBreak = 0;
-    float used = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        used += font.advance(text[i]) * fontSize;
-        if (i == 0 || text[i] == U' ') continue;  // spaces may hang over the edge
-        if (mayBreakBetween(text[i - 1], text[i])) lastBreak = i;
-        if (used > width + kSlack) return lastBreak > 0 ? lastBreak : i;
-    }
-    return text.size();
+    return fitFrom(text, ShapedText::of(text), 0, fontSize, width);
 }
 
 TextLayout TextLayout::of(Text text, const TextFormat& format) {
-    const std::vector<Text> lines = breakIntoLines(text, format);
+    const Lines broken = breakIntoLines(text, format);
     const float lineHeight = format.fontSize * kLineHeight;
-    const float textHeight = lineHeight * static_cast<float>(lines.size());
+    const float textHeight = lineHeight * static_cast<float>(broken.lines.size());
+    const auto widthOfLine = [&](const Line& line) {
+        return widthOf(broken.shaped[line.paragraph], line.start, line.end, format.fontSize);
+    };
 
     TextLayout layout{format.box};
     if (format.box.height <= 0) layout.size.height = textHeight;
     if (format.box.width <= 0) {
-        for (const Text line : lines) {
-            layout.size.width = std::max(layout.size.width, measureText(line, format.fontSize));
-        }
+        for (const Line& line : broken.lines)
+            layout.size.width = std::max(layout.size.width, widthOfLine(line));
     }
 
-    Font& font = Font::getInstance();
     const float top = layout.size.height - (layout.size.height - textHeight) * shareOf(format.vertical);
     Vec2 pen{0, top - kBaseline * format.fontSize};
-    for (const Text line : lines) {
-        pen.x = (layout.size.width - measureText(line, format.fontSize)) * shareOf(format.horizontal);
-        for (const char32_t character : line) {
-            layout.letters.push_back({character, pen});
-            pen.x += font.advance(character) * format.fontSize;
+    for (const Line& line : broken.lines) {
+        const Text paragraph = broken.paragraphs[line.paragraph];
+        const ShapedText& shaped = broken.shaped[line.paragraph];
+        auto glyph = std::ranges::find_if(shaped.glyphs,
+                                          [&](const ShapedGlyph& g) { return g.cluster >= line.start; });
+        pen.x = (layout.size.width - widthOfLine(line)) * shareOf(format.horizontal);
+        for (std::size_t i = line.start; i < line.end; ++i) {
+            if (glyph == shaped.glyphs.end() || glyph->cluster != i)
+                pen.x += shaped.advances[i] * format.fontSize;
+            for (; glyph != shaped.glyphs.end() && glyph->cluster == i; ++glyph) {
+                layout.letters.push_back({paragraph[i], pen + glyph->offset * format.fontSize, glyph->id});
+                pen.x += glyph->advance * format.fontSize;
+            }
         }
         pen.y -= lineHeight;
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/text/Font.h"
 
 namespace moonharbor::engine {
 
@@ -23,8 +24,9 @@ struct TextFormat {
 
 struct TextLayout {
     struct Letter {
-        char32_t character;
-        Vec2 pen;  // on the baseline, from the bottom-left of the box
+        char32_t character;  // the first of its cluster
+        Vec2 pen;            // on the baseline, from the bottom-left of the box
+        GlyphId glyph;
     };
 
     Size size;
@@ -36,8 +38,8 @@ struct TextLayout {
 /// The width of `text` on one line.
 float measureText(std::u32string_view text, float fontSize);
 
-/// How many characters of a text without line ends go on a line of `width`; at least one. Latin words stay
-/// whole, closing punctuation never starts a line and opening punctuation never ends one.
+/// How many characters of a text without line ends go on a line of `width`; at least one cluster. Latin words
+/// and clusters stay whole, closing punctuation never starts a line and opening punctuation never ends one.
 std::size_t fitLine(std::u32string_view text, float fontSize, float width);
 
 }  // namespace moonharbor::engine

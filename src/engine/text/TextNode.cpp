@@ -72,16 +72,15 @@ void TextNode::draw(Canvas& canvas, const DrawState& state) {
     if (shadow_) {
         const DrawState shifted{state.transform * Transform::translation(shadow_->offset),
                                 state.opacity * shadow_->opacity};
-        drawLayer(canvas, shifted, {0, 0, 0}, stroke, shadow_->blur);
+        drawLayer(canvas, shifted, {0, 0, 0}, stroke, shadow_->blur, true);
     }
-    if (stroke > 0) drawLayer(canvas, state, stroke_->color, stroke, 0);
-    drawLayer(canvas, state, multiply(fill_, getColor()), 0, 0);
+    if (stroke > 0) drawLayer(canvas, state, stroke_->color, stroke, 0, true);
+    drawLayer(canvas, state, multiply(fill_, getColor()), 0, 0, false);
 }
 
-void TextNode::drawLayer(Canvas& canvas, const DrawState& state, Color color, float stroke,
-                         float blur) const {
+void TextNode::drawLayer(Canvas& canvas, const DrawState& state, Color color, float stroke, float blur,
+                         bool silhouette) const {
     Brush paint = brush(state);
-    paint.color = color;
     const Transform toPixels = paint.transform;
     const Vec2 scale = toPixels.scale();
     const float shownSize = format_.fontSize * std::max(scale.x, scale.y);
@@ -90,7 +89,7 @@ void TextNode::drawLayer(Canvas& canvas, const DrawState& state, Color color, fl
     const float size = roundTo(0.5f, std::min(shownSize, kLargestRaster));
     const float texelsPerUnit = size / format_.fontSize;
     const GlyphStyle style{size, roundTo(0.25f, stroke * texelsPerUnit),
-                           static_cast<int>(blur * texelsPerUnit)};
+                           static_cast<int>(blur * texelsPerUnit), silhouette};
 
     // Upright text is laid texel on pixel; any other goes through the transform.
     const bool snapped = toPixels.b == 0 && toPixels.c == 0 && toPixels.a > 0 &&
@@ -103,7 +102,9 @@ void TextNode::drawLayer(Canvas& canvas, const DrawState& state, Color color, fl
         paint.transform = snapped ? Transform::translation({std::round(pen.x), std::round(pen.y)})
                                   : toPixels * Transform{1 / texelsPerUnit, 0,           0, 1 / texelsPerUnit,
                                                          letter.pen.x,      letter.pen.y};
-        const auto& [frame, bearing] = atlas.get(letter.character, style);
+        const auto& [frame, bearing, colored] = atlas.get(letter.glyph, style);
+        // A picture in colour is not tinted, but fades with the text.
+        paint.color = colored ? Color{255, 255, 255} : color;
         canvas.drawFrame(frame, {bearing.x, bearing.y, frame.rect.width, frame.rect.height}, paint);
     }
 }

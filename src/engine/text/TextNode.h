@@ -1,5 +1,5 @@
 // A text in design units, anchored at its centre. Glyphs are rasterised at the size they have on screen, so
-// it is crisp at any scale. The node's colour tints the fill, not the stroke or the shadow.
+// it is crisp at any scale. The node's colour tints the fill, not the stroke or the shadow, nor an emoji.
 #pragma once
 
 #include <optional>
@@ -64,7 +64,9 @@ private:
     };
 
     const TextLayout& layout() const;
-    void drawLayer(Canvas& canvas, const DrawState& state, Color color, float stroke, float blur) const;
+    /// A silhouette layer draws pictures in colour in the layer's colour.
+    void drawLayer(Canvas& canvas, const DrawState& state, Color color, float stroke, float blur,
+                   bool silhouette) const;
 
     std::string text_;
     std::string fontName_;
