@@ -31,7 +31,7 @@ Session::Session() {
 
 void Session::drawFrame() {
     const double updating = sinceFrame_.seconds();
-    const bool drawn = renderer().render(engine::Director::getInstance());
+    const bool drawn = renderer().render(engine::Director::getInstance()).has_value();
     if (drawn) glFinish();
     onFrame({updating, sinceFrame_.seconds() - updating, drawn});
 }

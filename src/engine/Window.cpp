@@ -79,7 +79,9 @@ public:
         director.step(std::chrono::duration<double>(now - steppedAt_.value_or(now)).count());
         steppedAt_ = now;
         followFocus(director);
-        if (!minimised_ && renderer_.render(director, frame_.origin())) context_.swap();
+        if (minimised_) return;
+        if (const auto repaint = renderer_.render(director, {frame_.origin(), context_.backBufferAge()}))
+            context_.present(repaint->whole ? Rect{0, 0, drawable_.width, drawable_.height} : repaint->area);
     }
 
 private:

@@ -111,6 +111,26 @@ TEST_F(RenderTest, ProgressShowsItsShare) {
                  {{{75, 50}, kWhite}, {{65, 50}, kBlack}, {{205, 20}, kWhite}, {{260, 90}, kBlack}});
 }
 
+TEST_F(RenderTest, ASlowCountdownRepaintsOncePerPixelThatItsEndMoves) {
+    // Drawn at half size, the sweep's end runs 2 x (50 + 50) pixels round the picture.
+    const auto ring =
+        put<ProgressNode>(scene(), {100, 100}, picture(100, kWhite), ProgressNode::Type::Radial);
+    ring->setPercentage(100);
+    ASSERT_EQ(director().getPixelsPerUnit(), 0.5f);
+    ASSERT_TRUE(renderer().render(director()));
+
+    int repaints = 0;
+    for (int frame = 1; frame <= 200; ++frame) {
+        ring->setPercentage(100 - frame * 0.01f);
+        if (renderer().render(director())) ++repaints;
+    }
+    EXPECT_EQ(repaints, 4);
+    EXPECT_FLOAT_EQ(ring->getPercentage(), 98);
+
+    ring->setPercentage(25);
+    expectColors(capture(), {{{190, 190}, kWhite}, {{110, 190}, kBlack}, {{190, 110}, kBlack}});
+}
+
 TEST_F(RenderTest, DigitsComeFromTheirStrip) {
     const auto digits = put<DigitsNode>(scene(), {}, quarters().texture, Size{50, 50}, '0');
     digits->setString("170");
@@ -259,7 +279,7 @@ TEST_F(RenderTest, OnlyAVisibleChangeDrawsAFrame) {
     };
     for (int index = 0; const auto& [change, draws] : changes) {
         change();
-        EXPECT_EQ(renderer().render(director()), draws) << "change " << index++;
+        EXPECT_EQ(renderer().render(director()).has_value(), draws) << "change " << index++;
     }
 }
 
@@ -291,23 +311,51 @@ TEST_F(RenderTest, RepaintingOnlyWhatChangedLeavesNothingStale) {
         },
     };
 
+    // The test's window never swaps, so its back buffer always holds the frame before; bars lie beside a
+    // frame that is not at the window's corner.
+    const WindowBuffer windows[] = {{}, {.age = 1}, {.origin = {8, 16}}, {.origin = {8, 16}, .age = 1}};
     const auto readWindow = [] {
-        auto shown = Bitmap::filled(108, 192, {});
+        auto shown = Bitmap::filled(124, 224, {});
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glReadPixels(0, 0, shown.width, shown.height, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
         return shown;
     };
     for (int round = 0; round < 40; ++round) {
+        const WindowBuffer& window = windows[round % std::size(windows)];
+        director().requestRedraw();  // as a window does when it changes its shape
         for (int frame = 0; frame < 6; ++frame) {
             random.pick(changes)(*random.pick(nodes));
-            renderer().render(director());
+            renderer().render(director(), window);
         }
         const Bitmap patched = readWindow();
         director().requestRedraw();
-        renderer().render(director());
+        renderer().render(director(), window);
         const auto alike = [](Color a, Color b) { return isNear(a, b); };
         ASSERT_TRUE(std::ranges::equal(patched.pixels, readWindow().pixels, alike)) << "round " << round;
     }
+}
+
+TEST_F(RenderTest, AFrameReportsWhatItPaintedInTheWindow) {
+    const NodePtr corner = box(scene(), {100, 200, 50, 50}, kRed);
+    const Vec2 origin{10, 20};
+    const WindowBuffer keeping{.origin = origin, .age = 1};
+    const auto whole = renderer().render(director(), keeping);
+    ASSERT_TRUE(whole);
+    EXPECT_TRUE(whole->whole);
+
+    corner->setPosition({110, 200});
+    const auto part = renderer().render(director(), keeping);
+    ASSERT_TRUE(part);
+    EXPECT_FALSE(part->whole);
+    const float scale = director().getPixelsPerUnit();
+    EXPECT_EQ(part->area, (Rect{origin.x + std::floor(100 * scale), origin.y + std::floor(200 * scale),
+                                std::ceil(160 * scale) - std::floor(100 * scale),
+                                std::ceil(250 * scale) - std::floor(200 * scale)}));
+
+    corner->setPosition({120, 200});
+    EXPECT_TRUE(renderer().render(director(), {.origin = origin, .age = 0})->whole);
+    corner->setPosition({130, 200});
+    EXPECT_TRUE(renderer().render(director(), {.origin = origin})->whole);
 }
 
 TEST_F(RenderTest, ACachedTreeIsOneCallUntilItsContentOrScaleChanges) {

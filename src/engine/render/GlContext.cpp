@@ -58,6 +58,7 @@ void GlContext::open(const std::string& title, Size size, unsigned flags) {
         close();
         throw std::runtime_error("cannot start OpenGL ES 2.0: " + reason);
     }
+    surface_ = GlxSurface::ofCurrentContext();
 }
 
 void GlContext::close() {
@@ -66,8 +67,12 @@ void GlContext::close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void GlContext::swap() {
-    SDL_GL_SwapWindow(window_);
+std::optional<int> GlContext::backBufferAge() const {
+    return surface_ ? surface_->backBufferAge() : std::nullopt;
+}
+
+void GlContext::present(const Rect& area) {
+    if (!surface_ || !surface_->show(area)) SDL_GL_SwapWindow(window_);
 }
 
 void GlContext::finish() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/render/GlxSurface.h"
 
 struct SDL_Window;
 
@@ -23,7 +24,14 @@ public:
     ~GlContext();
 
     SDL_Window* window() const { return window_; }
-    void swap();
+
+    /// Frames since the back buffer was last drawn: 1 the previous one, 0 when its pixels are unknown.
+    /// Absent when the window system cannot tell.
+    std::optional<int> backBufferAge() const;
+
+    /// Puts the back buffer on the screen: only `area` of it (pixels from the bottom-left) where the
+    /// window system can take a part, all of it elsewhere.
+    void present(const Rect& area);
 
     /// Waits until everything asked for has been drawn.
     void finish();
@@ -34,6 +42,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    std::optional<GlxSurface> surface_;
 };
 
 }  // namespace moonharbor::engine

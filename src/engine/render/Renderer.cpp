@@ -22,6 +22,9 @@ using Clock = std::chrono::steady_clock;
 /// A change to more than this share of the frame is painted straight into the window.
 constexpr float kLargestPartialRepaint = 0.7f;
 
+/// How many frames' repaints are remembered, for a back buffer that many frames old.
+constexpr std::size_t kRepaintsKept = 4;
+
 /// Around a frame that does not fill the window: a deep night blue.
 constexpr Color kBarColor{0x12, 0x0f, 0x2e};
 
@@ -37,6 +40,10 @@ void setEnabled(GLenum feature, bool enabled) {
 void setArea(void (*setter)(GLint, GLint, GLsizei, GLsizei), const Rect& area) {
     setter(static_cast<GLint>(area.x), static_cast<GLint>(area.y), static_cast<GLsizei>(area.width),
            static_cast<GLsizei>(area.height));
+}
+
+Rect offset(const Rect& area, Vec2 by) {
+    return {area.x + by.x, area.y + by.y, area.width, area.height};
 }
 
 void paintBars() {
@@ -109,9 +116,9 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &vertexBuffer_);
 }
 
-bool Renderer::render(Director& director, Vec2 origin) {
+std::optional<Repaint> Renderer::render(Director& director, const WindowBuffer& window) {
     textures_->deleteUnused();
-    if (!director.needsRedraw()) return false;
+    if (!director.needsRedraw()) return std::nullopt;
     const Clock::time_point start = Clock::now();
     const bool whole = director.isRedrawRequested();
     Canvas& canvas = *canvas_;
@@ -121,11 +128,11 @@ bool Renderer::render(Director& director, Vec2 origin) {
     std::optional<Rect> changed;
     if (!whole) changed = changedArea(footprints_, canvas.getFootprints());
     footprints_ = canvas.getFootprints();
-    const bool draws = !changed || !isEmpty(*changed);
-    if (draws) present(canvas, origin, changed);
+    std::optional<Repaint> repaint;
+    if (!changed || !isEmpty(*changed)) repaint = paint(canvas, window, changed);
     canvas.reset({});
     stats_.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    return draws;
+    return repaint;
 }
 
 Bitmap Renderer::capture(Director& director) {
@@ -171,11 +178,30 @@ void Renderer::submitPasses(const Canvas& canvas) {
     }
 }
 
-void Renderer::present(const Canvas& canvas, Vec2 origin, std::optional<Rect> changed) {
+Repaint Renderer::paint(const Canvas& canvas, const WindowBuffer& window, std::optional<Rect> changed) {
+    if (!window.age) return paintByCopy(canvas, window.origin, changed);
+
+    // A back buffer drawn `age` frames ago lacks the changes of the frames shown since.
+    repaints_.insert(repaints_.begin(), changed);
+    repaints_.resize(std::min<std::size_t>(repaints_.size(), kRepaintsKept));
+    const auto age = static_cast<std::size_t>(*window.age);
+    std::optional<Rect> area = age >= 1 && age <= repaints_.size() ? changed : std::nullopt;
+    for (std::size_t frame = 1; area && frame < age; ++frame)
+        area = repaints_[frame] ? std::optional(hull(*area, *repaints_[frame])) : std::nullopt;
+
+    keptFrameIsCurrent_ = false;
+    submit(canvas, nullptr, window.origin, area);
+    const Rect frame{0, 0, canvas.getSize().width, canvas.getSize().height};
+    return {offset(area.value_or(frame), window.origin), !area};
+}
+
+Repaint Renderer::paintByCopy(const Canvas& canvas, Vec2 origin, std::optional<Rect> changed) {
     const Size size = canvas.getSize();
+    const Rect frame{origin.x, origin.y, size.width, size.height};
     if (!changed || changed->width * changed->height > kLargestPartialRepaint * size.width * size.height) {
         keptFrameIsCurrent_ = false;
-        return submit(canvas, nullptr, origin);
+        submit(canvas, nullptr, origin);
+        return {frame, true};
     }
 
     if (!keptFrame_ || keptFrame_->getSize() != size) keptFrame_ = std::make_shared<Texture>(size);
@@ -187,6 +213,7 @@ void Renderer::present(const Canvas& canvas, Vec2 origin, std::optional<Rect> ch
     Canvas copy(size);
     copy.drawFrame(picture, picture.rect, {Transform{1, 0, 0, -1, 0, size.height}});
     submit(copy, nullptr, origin);
+    return {frame, true};
 }
 
 void Renderer::submit(const Canvas& canvas, const TexturePtr& target, Vec2 origin, std::optional<Rect> only) {
@@ -207,8 +234,8 @@ void Renderer::submit(const Canvas& canvas, const TexturePtr& target, Vec2 origi
     setArea(glViewport, {origin.x, origin.y, size.width, size.height});
     applyStencil({});
     const bool hasBars = origin != Vec2{};
-    if (hasBars) paintBars();
-    cutTo(hasBars ? Rect{0, 0, size.width, size.height} : only);
+    if (hasBars && !only) paintBars();
+    cutTo(hasBars && !only ? Rect{0, 0, size.width, size.height} : only);
     glClear((canvas.isCovered() ? 0 : GL_COLOR_BUFFER_BIT) |
             (canvas.usesStencil() ? GL_STENCIL_BUFFER_BIT : 0));
     uploadVertices(canvas);

@@ -1,8 +1,9 @@
 // Draws the running scene with OpenGL ES 2.0. It needs a current graphics context for all its life, and
 // outlives runs of the game.
 //
-// Most frames change one corner of the screen. Those repaint only that corner, in a kept copy of the frame,
-// and put the copy in the window: on a software rasteriser a fraction of the cost of painting everything.
+// Most frames change one corner of the screen, and repaint only that corner. Where the window's back buffer
+// is known to hold an earlier frame, the corner is painted straight into it; elsewhere into a kept copy of
+// the frame, which is then put in the window whole.
 #pragma once
 
 #include <memory>
@@ -19,6 +20,18 @@ class Director;
 class GpuTextures;
 class Programs;
 
+/// What the window holds when a frame begins.
+struct WindowBuffer {
+    Vec2 origin;             // of the frame, in pixels from the window's bottom-left
+    std::optional<int> age;  // frames since its back buffer was drawn, 0 unknown; absent: cannot tell
+};
+
+/// What a frame painted in the window, in its pixels from the bottom-left.
+struct Repaint {
+    Rect area;
+    bool whole = false;  // the bars around the frame too
+};
+
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
@@ -30,9 +43,8 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Draws into the window, with the frame's bottom-left corner at `origin` pixels. When nothing has
-    /// changed it draws nothing and answers false.
-    bool render(Director& director, Vec2 origin = {});
+    /// Draws into the window. When nothing has changed it draws nothing.
+    std::optional<Repaint> render(Director& director, const WindowBuffer& window = {});
 
     /// Draws into memory, whether or not anything has changed.
     Bitmap capture(Director& director);
@@ -46,7 +58,8 @@ private:
     /// Fills the canvas and readies every texture it needs.
     void record(Director& director, Canvas& canvas);
     void submitPasses(const Canvas& canvas);
-    void present(const Canvas& canvas, Vec2 origin, std::optional<Rect> changed);
+    Repaint paint(const Canvas& canvas, const WindowBuffer& window, std::optional<Rect> changed);
+    Repaint paintByCopy(const Canvas& canvas, Vec2 origin, std::optional<Rect> changed);
     void submit(const Canvas& canvas, const TexturePtr& target, Vec2 origin = {},
                 std::optional<Rect> only = {});
 
@@ -56,7 +69,8 @@ private:
     unsigned vertexBuffer_ = 0;
     FrameStats stats_;
 
-    std::vector<Footprint> footprints_;  // of the frame in the window
+    std::vector<Footprint> footprints_;          // of the frame in the window
+    std::vector<std::optional<Rect>> repaints_;  // latest first; absent for a whole frame
     TexturePtr keptFrame_;
     bool keptFrameIsCurrent_ = false;
 };

@@ -33,12 +33,29 @@ ProgressNode::ProgressNode(SpriteFrame frame, Type type) : frame_(std::move(fram
 }
 
 void ProgressNode::setPercentage(float percentage) {
-    change(percentage_, percentage > 0 ? std::min(percentage, 100.f) : 0.f);
+    percentage = percentage > 0 ? std::min(percentage, 100.f) : 0.f;
+    if (shownPercentage(percentage) == shownPercentage(percentage_)) {
+        percentage_ = percentage;
+    } else {
+        change(percentage_, percentage);
+    }
 }
 
-std::vector<Vec2> ProgressNode::barOutline() const {
+float ProgressNode::shownPercentage(float percentage) const {
+    if (steps_ == 0 || percentage == 0) return percentage;
+    return std::max(std::round(percentage / 100 * steps_), 1.f) / steps_ * 100;
+}
+
+float ProgressNode::travel(const Transform& transform) const {
+    const Vec2 scale = transform.scale();
+    const Size size = frame_.getTrimmedRect().size();
+    if (type_ == Type::Radial) return 2 * (size.width * scale.x + size.height * scale.y);
+    return std::max(barChangeRate_.x * size.width * scale.x, barChangeRate_.y * size.height * scale.y);
+}
+
+std::vector<Vec2> ProgressNode::barOutline(float percentage) const {
     const auto extent = [&](float midpoint, float rate, float length) {
-        const float share = std::lerp(1.f, percentage_ / 100, rate);
+        const float share = std::lerp(1.f, percentage / 100, rate);
         const float origin = reverse_ ? 1 - midpoint : midpoint;
         const float start = std::max(std::min(origin - share / 2, 1 - share), 0.f);
         return std::pair{start * length, (start + share) * length};
@@ -51,12 +68,12 @@ std::vector<Vec2> ProgressNode::barOutline() const {
     return outline;
 }
 
-std::vector<Vec2> ProgressNode::sweepOutline() const {
+std::vector<Vec2> ProgressNode::sweepOutline(float percentage) const {
     const Rect box = frame_.getTrimmedRect();
     const Vec2 centre =
         clampTo(box, {midpoint_.x * frame_.sourceSize.width, midpoint_.y * frame_.sourceSize.height});
     const float sense = reverse_ ? -1 : 1;
-    const float sweep = kFullTurn * percentage_ / 100;
+    const float sweep = kFullTurn * percentage / 100;
 
     std::vector<float> angles{0, sweep};
     for (const float x : {box.x, box.right()}) {
@@ -81,7 +98,9 @@ void ProgressNode::draw(Canvas& canvas, const DrawState& state) {
     Brush paint = brush(state);
     paint.transform = paint.transform * Transform::scaling(size.width / frame_.sourceSize.width,
                                                            size.height / frame_.sourceSize.height);
-    canvas.drawFan(frame_, type_ == Type::Bar ? barOutline() : sweepOutline(), paint);
+    steps_ = std::max(std::round(travel(paint.transform)), 1.f);
+    const float shown = shownPercentage(percentage_);
+    canvas.drawFan(frame_, type_ == Type::Bar ? barOutline(shown) : sweepOutline(shown), paint);
 }
 
 }  // namespace moonharbor::engine

@@ -1,4 +1,7 @@
 // Shows a share of a frame: a growing bar, or a clockwise sweep from twelve o'clock. Anchored at its centre.
+//
+// The fill's moving end advances in whole pixels of the screen, so that a slow countdown repaints only in
+// the frames in which its picture changes, and not in all those between.
 #pragma once
 
 #include "engine/render/SpriteFrame.h"
@@ -32,8 +35,14 @@ protected:
     void draw(Canvas& canvas, const DrawState& state) override;
 
 private:
-    std::vector<Vec2> barOutline() const;
-    std::vector<Vec2> sweepOutline() const;
+    std::vector<Vec2> barOutline(float percentage) const;
+    std::vector<Vec2> sweepOutline(float percentage) const;
+
+    /// The share shown for `percentage`: a whole number of the steps that the latest drawing took.
+    float shownPercentage(float percentage) const;
+
+    /// The pixels that the fill's end travels from empty to full, when drawn with `transform`.
+    float travel(const Transform& transform) const;
 
     SpriteFrame frame_;
     Type type_;
@@ -41,6 +50,7 @@ private:
     bool reverse_ = false;
     Vec2 midpoint_{0.5f, 0.5f};
     Vec2 barChangeRate_{1, 1};
+    float steps_ = 0;  // of the latest drawing; none before it
 };
 
 }  // namespace moonharbor::engine
