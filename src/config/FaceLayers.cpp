@@ -8,7 +8,9 @@ void addLayers(std::vector<FaceLayer>& layers, FacePart part, const FaceSlot& sl
     if (!file) return;
 
     const int co = slot.cc ? slot.co.value_or(0) : 0;
-    FaceLayer layer{part, std::move(*file), slot.x, slot.y, co != 0 ? getRGB(co) : Rgb{}, false, ofPreset};
+    FaceLayer layer{
+        part,  std::move(*file), slot.x.value_or(0), slot.y.value_or(0), co != 0 ? getRGB(co) : Rgb{},
+        false, ofPreset};
     layers.push_back(layer);
     if (isInTable(part, itemNameBuffer2)) {
         layer.x = -layer.x;

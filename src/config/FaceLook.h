@@ -15,8 +15,10 @@ inline constexpr float kFaceCanvas = 640;
 
 struct FaceSlot {
     std::string n;  // the picture's name; empty when the part is not worn
-    float x = 0;    // the picture's centre on the canvas
-    float y = 0;
+    // The picture's centre on the canvas. A look saved before its part was moved may give none: that part
+    // is drawn at 0, and moves from its picture's home.
+    std::optional<float> x;
+    std::optional<float> y;
     std::optional<int> co;  // the colour integer, kept while the part is taken off; 0 is "no colour"
     bool cc = false;        // whether the picture is tinted with the colour
 

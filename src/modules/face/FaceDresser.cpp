@@ -25,9 +25,9 @@ void moveWithinRange(FaceLook& look, FacePart part, FaceDresser::Axis axis, floa
     const bool alongX = axis == FaceDresser::Axis::X;
     const float home = alongX ? res.x : res.y;
     const float reach = (alongX ? res.rw : res.rh) / 2;
-    float& position = alongX ? slot.x : slot.y;
-    position =
-        std::clamp(position + step, std::min(position, home - reach), std::max(position, home + reach));
+    std::optional<float>& position = alongX ? slot.x : slot.y;
+    const float from = position.value_or(home);
+    position = std::clamp(from + step, std::min(from, home - reach), std::max(from, home + reach));
 }
 
 /// Copies a part's picture and place, with its companion's, and leaves the colours alone.

@@ -19,17 +19,25 @@ inline float toNum(std::string_view text) {
     return error == std::errc{} && end == last && std::isfinite(number) ? number : 0;
 }
 
-/// The shortest text that reads back as the same position.
-inline std::string positionText(float position) {
+/// Absent for an empty text.
+inline std::optional<float> positionOf(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    return toNum(text);
+}
+
+/// The shortest text that reads back as the same position; empty for none.
+inline std::string positionText(std::optional<float> position) {
+    if (!position) return {};
     char text[32];
-    return {text, std::to_chars(std::begin(text), std::end(text), position).ptr};
+    return {text, std::to_chars(std::begin(text), std::end(text), *position).ptr};
 }
 
 inline FaceLook fromWire(const FaceMyInfo& info) {
     FaceLook look;
     for (std::size_t i = 0; i < std::size(kFaceSlots); ++i) {
         const FaceMyInfoData& data = info.*kFaceSlots[i];
-        look[FaceLook::kSlotParts[i]] = {data.n, toNum(data.x), toNum(data.y), data.co, data.cc == 1};
+        look[FaceLook::kSlotParts[i]] = {data.n, positionOf(data.x), positionOf(data.y), data.co,
+                                         data.cc == 1};
     }
     return look;
 }

@@ -9,9 +9,9 @@ namespace {
 
 using nlohmann::json;
 
-float readPosition(const json& slot, const char* key) {
+std::optional<float> readPosition(const json& slot, const char* key) {
     const json value = slot.value(key, json(""));
-    return toNum(value.is_string() ? value.get<std::string>() : value.dump());
+    return value.is_string() ? positionOf(value.get<std::string>()) : toNum(value.dump());
 }
 
 }  // namespace

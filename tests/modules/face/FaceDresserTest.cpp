@@ -100,7 +100,7 @@ TEST_F(FaceDresserTest, CompanionsAndColoursFollowTheirPart) {
     }
 
     tap("Eye_4");
-    EXPECT_EQ(look[EShadow], (FaceSlot{"", 0, 0, tan, true}));
+    EXPECT_EQ(look[EShadow], (FaceSlot{"", {}, {}, tan, true}));
     dye(kPinkHair);
     dresser.tap(FHair, nullptr);
     EXPECT_FALSE(look[Shadow].isWorn());
@@ -136,11 +136,11 @@ TEST_F(FaceDresserTest, MovesStopAtTheRangeAndNeverSnapBack) {
     const FaceSlot shadow = look[EShadow];
     dresser.moveX(Eye, Axis::X, 30);
     dresser.moveX(Eye, Axis::Y, -5);
-    EXPECT_EQ(look[Eye].x, eye.x + 18);
-    EXPECT_EQ(look[EShadow].x, shadow.x + 18);
-    EXPECT_EQ(look[EShadow].y, shadow.y - 5);
+    EXPECT_EQ(look[Eye].x, *eye.x + 18);
+    EXPECT_EQ(look[EShadow].x, *shadow.x + 18);
+    EXPECT_EQ(look[EShadow].y, *shadow.y - 5);
 
-    const float noseX = look[Nose].x;
+    const std::optional<float> noseX = look[Nose].x;
     dresser.moveX(Nose, Axis::X, 10);
     EXPECT_EQ(look[Nose].x, noseX);
 

@@ -38,9 +38,10 @@ TEST(FaceLook, PositionsThatSpellNoFiniteNumberAreZero) {
     EXPECT_EQ(positionText(-105.476f), "-105.476");
 }
 
-TEST(FaceLook, SurvivesTheWireAndTheDeviceWithAbsentColoursStillAbsent) {
+TEST(FaceLook, SurvivesTheWireAndTheDeviceWithAbsentColoursAndPlacesStillAbsent) {
     FaceLook look = randomLook(7);
     look[Eye].x = -99.125f;
+    look[Nose].y.reset();
     look.takeOff(FHair);
     ASSERT_EQ(look[Face].co, 0);
     ASSERT_EQ(look[Eye].co, std::nullopt);
@@ -48,6 +49,7 @@ TEST(FaceLook, SurvivesTheWireAndTheDeviceWithAbsentColoursStillAbsent) {
     EXPECT_EQ(fromWire(toWire(look)), look);
     EXPECT_EQ(lookFromJson(lookToJson(look)), look);
     EXPECT_EQ(lookFromJson(R"({"Eye": {"n": "Eye_1", "x": -3.5}, "Hat": []})").value()[Eye].x, -3.5f);
+    EXPECT_EQ(toWire(look).Nose.y, "");
     for (const char* text : {"", "{\"Eye\":", "[1]", "7", "{}", R"({"Eye": {"n": 4}})"}) {
         EXPECT_EQ(lookFromJson(text), std::nullopt) << text;
     }

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "config/FaceItemConfig.h"
 #include "config/FaceLooks.h"
 #include "core/ui/RadioButton.h"
 #include "core/ui/ScrollView.h"
@@ -166,7 +167,7 @@ TEST_F(FaceUITest, ADragMovesThePartByItsDistanceFromTouchDown) {
     moveTo({640, 1410});
     moveTo({641, 1410});
     release();
-    EXPECT_FLOAT_EQ(ownLook()[Mouth].x, serverLook[Mouth].x + 2 * 1.8f);
+    EXPECT_FLOAT_EQ(ownLook()[Mouth].x.value(), serverLook[Mouth].x.value() + 2 * 1.8f);
     EXPECT_EQ(ownLook()[Mouth].y, serverLook[Mouth].y);
     EXPECT_FALSE(shown("buyReady"));
 }
@@ -176,7 +177,19 @@ TEST_F(FaceUITest, ADesktopDragMovesFurther) {
     enterEditor();
     hands.openCategory(Nose);
     drag({540, 1400}, {80, 10}, 1);
-    EXPECT_FLOAT_EQ(ownLook()[Nose].y, serverLook[Nose].y + 10);
+    EXPECT_FLOAT_EQ(ownLook()[Nose].y.value(), serverLook[Nose].y.value() + 10);
+}
+
+TEST_F(FaceUITest, APartSavedWithoutAPlaceIsDraggedFromItsPicturesHome) {
+    clientSetup.device = DevicePlatform::Windows;
+    serverLook[Nose].y.reset();
+    enterEditor();
+    saveScreen("FaceUnplacedNose");
+    hands.openCategory(Nose);
+    drag({540, 1400}, {80, 10}, 1);
+    EXPECT_FLOAT_EQ(ownLook()[Nose].y.value(), findRes(Nose, serverLook[Nose].n).y + 10);
+    EXPECT_EQ(ownLook()[Nose].x, serverLook[Nose].x);
+    saveScreen("FaceUnplacedNoseDragged");
 }
 
 TEST_F(FaceUITest, ADesktopPlacesTheSelectedPictureByTheTuningFileWithoutChangingTheLook) {
