@@ -17,6 +17,13 @@ namespace {
 
 constexpr Vec2 kNumberPosition{-22, 204};
 constexpr float kKillBadgeStep = 55;
+
+// The wolves' badges stand on the portrait's top edge, between this seat's number and the next seat's. At
+// this size three of them fit there, clear of the face, of this seat's name and of the name of the seat
+// above.
+constexpr Vec2 kKillRow{46.5f, 230};
+constexpr float kKillBadgeScale = 0.7f;
+
 constexpr double kVoiceBarSeconds = 0.5;
 constexpr int kVoiceBars = 3;
 
@@ -201,7 +208,8 @@ void SeatUI::setKillerMark(const PlayerIds& wolves) {
     while (killList_.size() < wolves.size()) {
         const auto badge = make<NumberUI>();
         badge->name = fmt::format("killer{}", killList_.size() + 1);
-        badge->setPosition(kKillBadgeStep * static_cast<float>(killList_.size()), 0);
+        badge->setScale(kKillBadgeScale);
+        badge->setPosition(kKillRow + Vec2{kKillBadgeStep * static_cast<float>(killList_.size()), 0});
         addChild(killList_.emplace_back(badge));
     }
     for (std::size_t i = 0; i < killList_.size(); ++i) {

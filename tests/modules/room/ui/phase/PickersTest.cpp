@@ -33,13 +33,31 @@ protected:
         return masked;
     }
 
-    /// Of the wolves' badges on a seat, which has its own number too.
-    static int killBadges(int pos) {
-        int count = 0;
-        for (const auto& node : choice(pos).node().getChildren()) {
-            count += node->isVisible() && node->getPosition().y == 0 && node->getContentSize().width == 93;
+    /// The wolf pictures of the wolves' badges shown on a seat.
+    static std::vector<const DisplayObject*> killBadges(int pos) {
+        std::vector<const DisplayObject*> badges;
+        for (const DisplayObjectPtr& child : choice(pos).getChildren()) {
+            if (child->isVisible() && child->name.starts_with("killer")) {
+                badges.push_back(&static_cast<const Control&>(*child).child<DisplayObject>("bgs.wolfBg"));
+            }
         }
-        return count;
+        return badges;
+    }
+
+    /// In window coordinates.
+    static Rect boxOf(const DisplayObject& object) {
+        const Size size = object.getContentSize();
+        const Vec2 from = object.node().convertToWorldSpace({});
+        const Vec2 to = object.node().convertToWorldSpace({size.width, size.height});
+        return {from.x, from.y, to.x - from.x, to.y - from.y};
+    }
+
+    static bool overlap(const Rect& a, const Rect& b) {
+        return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
+    }
+
+    static bool holds(const Rect& outer, const Rect& inner) {
+        return outer.contains(inner.origin()) && outer.contains({inner.right(), inner.top()});
     }
 
     template <class Pick>
@@ -66,7 +84,7 @@ TEST_F(PickersTest, WolvesSeeEachOthersPicksAndTalk) {
     send(GCRoomActionWolfKill{.wolfId = id(1), .id = id(4), .selected = 1});
     send(GCRoomActionWolfKill{.wolfId = id(2), .id = id(4), .selected = 1});
     send(GCRoomSpeechBegin{.id = id(2)});
-    EXPECT_EQ(killBadges(4), 2);
+    EXPECT_EQ(killBadges(4).size(), 2u);
     EXPECT_TRUE(shown("Vote.Seat2.voiceProgress"));
     saveScreen("PickerWolf");
 
@@ -74,13 +92,51 @@ TEST_F(PickersTest, WolvesSeeEachOthersPicksAndTalk) {
     send(GCRoomActionWolfKill{.wolfId = id(2), .id = id(3), .selected = 1});
     send(GCRoomActionWolfKill{.wolfId = "stranger", .id = "", .selected = 1});
     send(GCRoomSpeechOver{.id = id(2)});
-    EXPECT_EQ(killBadges(4), 0);
-    EXPECT_EQ(killBadges(3), 1);
+    EXPECT_THAT(killBadges(4), IsEmpty());
+    EXPECT_EQ(killBadges(3).size(), 1u);
     EXPECT_FALSE(shown("Vote.Seat2.voiceProgress"));
 
     tap("Vote.speak");
     EXPECT_EQ(peer.takeAll<CGRoomSpeechBegin>().size(), 1u);
     EXPECT_EQ(peer.takeAll<CGRoomSpeechOver>().size(), 1u);
+}
+
+TEST_F(PickersTest, WolvesBadgesLeaveEveryNameAndTheFaceInSight) {
+    startGame(kTwelveCards, 2);  // the wolves sit in 2, 6, 9 and 12
+    phase(Phase::ACTION, 18);
+    tapSeats({7});
+    const Rect face = boxOf(choice(7).child<DisplayObject>("seat.headMask"));
+    for (const int wolf : {2, 6, 9, 12}) {
+        send(GCRoomActionWolfKill{.wolfId = id(wolf), .id = id(7), .selected = 1});
+        for (const DisplayObject* badge : killBadges(7)) {
+            const Rect box = boxOf(*badge);
+            EXPECT_GT(box.y, face.top() - face.height / 10) << "wolf " << wolf;
+            for (int pos = 1; pos <= 12; ++pos) {
+                EXPECT_FALSE(overlap(box, boxOf(choice(pos).child<DisplayObject>("txtName"))))
+                    << "wolf " << wolf << " seat " << pos;
+            }
+        }
+    }
+    EXPECT_EQ(killBadges(7).size(), 4u);
+    saveScreen("PickerWolfFour");
+}
+
+TEST_F(PickersTest, ABoardHidesTheRoomsSeatsInEveryShapeOfWindow) {
+    enterAs(Wolf);
+    phase(Phase::ACTION, 18);
+    for (const auto& [name, width] : {std::pair("PickerWolfNineSixteen", 540.f),
+                                      {"PickerWolfNarrow", 443.f},
+                                      {"PickerWolfThreeFour", 720.f}}) {
+        engine::Director::getInstance().setFrameSize({width, 960});
+        const Rect board = boxOf(find<DisplayObject>("Vote.background"));
+        for (int pos = 1; pos <= 10; ++pos) {
+            for (const char* part : {"otherbg", "headBgTop"}) {
+                EXPECT_TRUE(holds(board, boxOf(seat(pos).child<DisplayObject>(part))))
+                    << name << " seat " << pos << " " << part;
+            }
+        }
+        saveScreen(name);
+    }
 }
 
 TEST_F(PickersTest, LoneWolfHasNobodyToTalkTo) {
