@@ -8,6 +8,7 @@
 
 #include "Figures.h"
 #include "Floor.h"
+#include "Probes.h"
 #include "support/engine/TempDir.h"
 
 namespace moonharbor::bench {
@@ -114,6 +115,11 @@ void printGrowth() {
     printAmount("growth over 200 scene changes and 20 restarts", awaitFigure(changes, "growth"), " MB", 5);
     printAmount("textures left over", awaitFigure(changes, "textures"), "", 0);
     printAmount("nodes left over", awaitFigure(changes, "nodes"), "", 0);
+
+    constexpr int kEvening = 204;
+    Program evening({"moonharbor-bench", "--probe", "growth", "--tours", std::to_string(kEvening)});
+    printAmount(fmt::format("resident memory from {} to {} tours, a change", kGrowthTours, kEvening),
+                awaitFigure(evening, "late growth") / 1024, " KB", 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "engine/base/Contract.h"
 
@@ -36,6 +37,11 @@ double residentMegabytes(pid_t process) {
 
 double peakMegabytes(pid_t process) {
     return statusMegabytes(process, "VmHWM:");
+}
+
+double heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
 double cpuSeconds(pid_t process) {

@@ -38,6 +38,10 @@ private:
 double residentMegabytes(pid_t process);
 double peakMegabytes(pid_t process);
 
+/// Of this process's allocations that are in use: the part of its resident memory that is not the allocator's
+/// free space.
+double heapMegabytes();
+
 /// Of all its threads together.
 double cpuSeconds(pid_t process);
 

@@ -1,8 +1,11 @@
 #include "Probes.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
+#include <vector>
 
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include "Session.h"
@@ -106,9 +109,24 @@ void tour(Session& session, NodeCensus& census) {
     leaveBy("QuitRoom.btnCancel");
 }
 
-/// Both ends are taken in the lobby after a tour, so that what is loaded once and kept is in both.
-void changeScenesAndRestart() {
-    constexpr int kTours = 34;
+/// Bytes a scene change, from a straight line fitted to the readings in megabytes taken after each tour.
+double bytesPerChange(const std::vector<double>& megabytes) {
+    constexpr double kChangesPerTour = 6;
+    const auto n = static_cast<double>(megabytes.size());
+    const double meanTour = (n - 1) / 2;
+    const double mean = std::accumulate(megabytes.begin(), megabytes.end(), 0.0) / n;
+    double covariance = 0, variance = 0;
+    for (std::size_t tour = 0; tour < megabytes.size(); ++tour) {
+        covariance += (static_cast<double>(tour) - meanTour) * (megabytes[tour] - mean);
+        variance += (static_cast<double>(tour) - meanTour) * (static_cast<double>(tour) - meanTour);
+    }
+    return covariance / variance * 1024 * 1024 / kChangesPerTour;
+}
+
+/// Both ends are taken in the lobby after a tour, so that what is loaded once and kept is in both. From the
+/// tour numbered kGrowthTours on, a single reading would drown in the allocator's swings of a megabyte or so,
+/// so the trend of all is reported.
+void changeScenesAndRestart(int tours) {
     constexpr int kRestarts = 20;
     Session session;
     NodeCensus census;
@@ -125,8 +143,19 @@ void changeScenesAndRestart() {
         texturesLeft = std::max(texturesLeft, session.renderer().getLoadedTextureCount() - textures);
         nodesLeft = std::max(nodesLeft, census.strays());
     };
-    for (int i = 0; i < kTours; ++i)
+    std::vector<double> resident, heap;
+    for (int i = 1; i <= tours; ++i) {
         tour(session, census);
+        const double megabytes = residentMegabytes(getpid()), inUse = heapMegabytes();
+        fmt::print("tour {}: resident {:.2f} MB, heap in use {:.2f} MB\n", i, megabytes, inUse);
+        if (i < kGrowthTours) continue;
+        resident.push_back(megabytes);
+        heap.push_back(inUse);
+    }
+    if (resident.size() > 1) {
+        reportFigure("late growth", bytesPerChange(resident));
+        reportFigure("late heap growth", bytesPerChange(heap));
+    }
     takeStock();
     for (int i = 0; i < kRestarts; ++i) {
         session.enterLobby();
@@ -142,12 +171,12 @@ void changeScenesAndRestart() {
 
 }  // namespace
 
-void runProbe(std::string_view name) {
+void runProbe(std::string_view name, int tours) {
     if (name == "room") return timeEntry(&Session::startMatching, "room", Session::showsTwelveAvatars);
     if (name == "editor") return timeEntry(&Session::openEditor, "face", Session::showsEditor);
     if (name == "game") return playGame();
     require(name == "growth", "no such probe");
-    changeScenesAndRestart();
+    changeScenesAndRestart(tours);
 }
 
 }  // namespace moonharbor::bench

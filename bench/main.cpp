@@ -2,9 +2,11 @@
 // moonharbor-bench --budgets        without the benchmarks
 // moonharbor-bench --benchmark_...  without the table; these are Google Benchmark's options
 // moonharbor-bench --probe NAME     one of the table's measurements, in this process
+// moonharbor-bench --probe growth --tours N    with N tours of the scenes in place of 34
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "Budgets.h"
 #include "Floor.h"
 #include "Probes.h"
+#include "engine/base/Contract.h"
 
 namespace moonharbor::bench {
 namespace {
@@ -27,8 +30,10 @@ void printFloor() {
 
 int run(int argc, char** argv) {
     const std::vector<std::string_view> options(argv + 1, argv + argc);
-    if (options.size() == 2 && options[0] == "--probe") {
-        runProbe(options[1]);
+    if (options.size() >= 2 && options[0] == "--probe") {
+        const bool toured = options.size() == 4 && options[1] == "growth" && options[2] == "--tours";
+        require(options.size() == 2 || toured, "--tours N goes after --probe growth, and nothing else does");
+        runProbe(options[1], toured ? std::stoi(std::string(options[3])) : kGrowthTours);
         return EXIT_SUCCESS;
     }
 

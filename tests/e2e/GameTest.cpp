@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "modules/face/Face.h"
 #include "modules/match/Protocol.h"
 #include "modules/room/GameData.h"
 #include "modules/room/PlayerData.h"
@@ -55,6 +56,14 @@ void GameTest::finishGame() {
     me.playToResult();
     ASSERT_TRUE(room().game().isOver());
     expectSameRoster();
+
+    // Of other players' looks, whatever rooms came before, only those of this one's seats are kept.
+    std::vector<std::string> seated, kept;
+    for (const devserver::Player& player : room().table().players())
+        seated.push_back(player.id);
+    for (const auto& [id, look] : Face::getInstance().playerFaceDataList)
+        kept.push_back(id);
+    EXPECT_THAT(kept, testing::UnorderedElementsAreArray(seated));
 
     const bool iAmWolf = seat(1).card == CARD_TYPE::Wolf;
     const bool won = iAmWolf == (room().table().winner() == devserver::Camp::Wolves);

@@ -39,7 +39,7 @@ void FaceEventHandler::onGCFaceSaveInfo(const GCFaceSaveInfo& message) {
 
 void FaceEventHandler::onGCFaceGetPlayerInfoList(const GCFaceGetPlayerInfoList& message) {
     for (const auto& [id, info] : message.list) {
-        Face::getInstance().playerFaceDataList[id] = fromWire(info);
+        Face::getInstance().receivePlayerLook(id, fromWire(info));
     }
 }
 

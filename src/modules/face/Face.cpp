@@ -44,6 +44,19 @@ Face::Face() : colorInfo(builtInPalette().begin(), builtInPalette().end()) {
     }
 }
 
+void Face::receivePlayerLook(const std::string& id, FaceLook look) {
+    playerFaceDataList[id] = std::move(look);
+    looksSinceList_.insert(id);
+}
+
+void Face::keepLooksOf(std::span<const std::string> seated) {
+    std::erase_if(playerFaceDataList, [&](const auto& entry) {
+        return !looksSinceList_.contains(entry.first) &&
+               std::ranges::find(seated, entry.first) == seated.end();
+    });
+    looksSinceList_.clear();
+}
+
 void Face::receiveOwnLook(FaceLook serverLook) {
     oldMyFaceData = myFaceData = std::move(serverLook);
     resumeUnconfirmedSave();

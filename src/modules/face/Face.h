@@ -4,6 +4,8 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,7 @@ public:
     std::optional<FaceLook> myFaceData;
     /// The own look as last saved or received.
     std::optional<FaceLook> oldMyFaceData;
-    /// By player id; it grows for the whole run.
+    /// Other players' looks, by player id: those seated in the latest room list, and any that came after it.
     std::map<std::string, FaceLook, std::less<>> playerFaceDataList;
 
     std::vector<PaletteColor> colorInfo;
@@ -30,6 +32,14 @@ public:
 
     bool isReady = false;       // the editor has been built
     bool isSaveSuccess = true;  // false from a save until the server confirms it
+
+    /// Replaces an earlier look of the same player.
+    void receivePlayerLook(const std::string& id, FaceLook look);
+
+    /// Forgets the looks of the players not in `seated`, the room's full list, once that list has come after
+    /// them: a room's looks and its list may come in either order. In a long evening every game seats new
+    /// players, so this keeps the record to one room.
+    void keepLooksOf(std::span<const std::string> seated);
 
     /// Takes the server's look, unless a save of this account still waits on the device: that is sent again.
     void receiveOwnLook(FaceLook serverLook);
@@ -55,6 +65,7 @@ private:
     void resumeUnconfirmedSave();
     void forgetPurchasesOfEarlierLogins();
 
+    std::set<std::string, std::less<>> looksSinceList_;  // the ids received since the last keepLooksOf()
     std::deque<FacePurchase> unanswered_;  // a reply names no purchase, but replies come in order
     int loginOfUnanswered_ = 0;
 };

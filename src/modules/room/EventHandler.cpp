@@ -5,6 +5,7 @@
 #include "core/base/Stage.h"
 #include "core/net/Network.h"
 #include "core/utils/Common.h"
+#include "modules/face/Face.h"
 #include "modules/master/Master.h"
 #include "modules/room/GameData.h"
 #include "modules/room/GameManager.h"
@@ -57,6 +58,11 @@ void RoomEventHandler::onGCRoomGameState(const GCRoomGameState& message) {
 void RoomEventHandler::onGCRoomPlayerListInfo(const GCRoomPlayerListInfo& message) {
     if (phaseFromKey(message.key) == Phase::GAME_BEGIN) forgetLastGame();
     announceChanges(roster().refreshPlayerList(message.list));
+
+    std::vector<std::string> seated;
+    for (const Protocol::PlayerData& player : message.list)
+        seated.push_back(player.id);
+    Face::getInstance().keepLooksOf(seated);
 }
 
 void RoomEventHandler::onGCRoomPlayerInfo(const GCRoomPlayerInfo& message) {

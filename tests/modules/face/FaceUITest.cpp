@@ -9,6 +9,7 @@
 #include "modules/face/ui/FaceItemUI.h"
 #include "modules/master/Master.h"
 #include "modules/recharge/Protocol.h"
+#include "modules/room/Protocol.h"
 #include "native/TZWeixin.h"
 #include "scene/FaceScene.h"
 #include "scene/MainScene.h"
@@ -429,6 +430,33 @@ TEST_F(FaceUITest, OtherPlayersLooksAreKeptByIdAndReplaced) {
     send(GCFaceGetPlayerInfoList{{{"a", toWire(randomLook(3))}}});
     EXPECT_THAT(Face::getInstance().playerFaceDataList,
                 ElementsAre(::testing::Pair("a", randomLook(3)), ::testing::Pair("b", randomLook(2))));
+}
+
+TEST_F(FaceUITest, OtherPlayersLooksLastAsLongAsTheirRoomAndStayUntilTheListAfterThem) {
+    logIn();
+    const auto seated = [](std::vector<std::string> ids) {
+        GCRoomPlayerListInfo list{.key = ""};
+        for (std::size_t seat = 0; seat < ids.size(); ++seat)
+            list.list.push_back({.id = ids[seat], .pos = static_cast<int>(seat) + 1});
+        return list;
+    };
+    const auto keptIds = [] {
+        std::vector<std::string> ids;
+        for (const auto& [id, look] : Face::getInstance().playerFaceDataList)
+            ids.push_back(id);
+        return ids;
+    };
+    send(GCFaceGetPlayerInfoList{{{"a", toWire(randomLook(1))}, {"b", toWire(randomLook(2))}}});
+    send(seated({"a", "b"}));
+    EXPECT_THAT(keptIds(), ElementsAre("a", "b"));
+
+    // The next room's looks come ahead of the last list of this one.
+    send(GCFaceGetPlayerInfoList{{{"b", toWire(randomLook(3))}, {"c", toWire(randomLook(4))}}});
+    send(seated({"a", "b"}));
+    EXPECT_THAT(keptIds(), ElementsAre("a", "b", "c"));
+    send(seated({"b", "c"}));
+    EXPECT_THAT(keptIds(), ElementsAre("b", "c"));
+    EXPECT_EQ(Face::getInstance().playerFaceDataList.at("b"), randomLook(3));
 }
 
 }  // namespace
