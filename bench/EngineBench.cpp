@@ -81,11 +81,12 @@ void TenTimesTheNodes(benchmark::State& state) {
 }
 BENCHMARK(TenTimesTheNodes)->Arg(2000)->Arg(20000)->UseRealTime();
 
-void AScreenOfChineseText(benchmark::State& state) {
+/// A full screen of a line said again and again, outlined.
+void showStory(benchmark::State& state, const std::string& line) {
     Run run;
     std::string story;
     for (int i = 0; i < 60; ++i)
-        story += "天黑请闭眼，狼人请睁眼。";
+        story += line;
     const auto text = std::make_shared<TextNode>(story, "", 44);
     text->setAnchorPoint({});
     text->setDimensions({1080, 1920});
@@ -93,7 +94,16 @@ void AScreenOfChineseText(benchmark::State& state) {
     run.newScene().addChild(text);
     measureFrames(state, run, [&] { run.director.requestRedraw(); });
 }
+
+void AScreenOfChineseText(benchmark::State& state) {
+    showStory(state, "天黑请闭眼，狼人请睁眼。");
+}
 BENCHMARK(AScreenOfChineseText)->UseRealTime();
+
+void AScreenOfEmojiNames(benchmark::State& state) {
+    showStory(state, "🐺😀狼人 👨‍👩‍👧 月汐 🇨🇳 ");
+}
+BENCHMARK(AScreenOfEmojiNames)->UseRealTime();
 
 }  // namespace
 }  // namespace moonharbor::bench

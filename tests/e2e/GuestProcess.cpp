@@ -12,7 +12,7 @@
 
 namespace moonharbor::test {
 
-GuestProcess::GuestProcess(int httpPort) {
+GuestProcess::GuestProcess(int httpPort, const std::string& name) {
     std::array<int, 2> ends{};
     require(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) == 0, "no socket pair");
 
@@ -21,7 +21,8 @@ GuestProcess::GuestProcess(int httpPort) {
     posix_spawn_file_actions_adddup2(&files, ends[1], kGuestChannel);
     std::string program = programFolder() + "e2e-guest";
     std::string port = std::to_string(httpPort);
-    const std::array<char*, 3> arguments{program.data(), port.data(), nullptr};
+    std::string typed = name;
+    const std::array<char*, 4> arguments{program.data(), port.data(), typed.data(), nullptr};
     const int error = posix_spawn(&pid_, program.c_str(), &files, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     close(ends[1]);

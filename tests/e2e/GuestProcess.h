@@ -17,7 +17,8 @@ inline constexpr int kGuestChannel = 3;
 
 class GuestProcess {
 public:
-    explicit GuestProcess(int httpPort);
+    /// The guest types its name into the setup screen.
+    GuestProcess(int httpPort, const std::string& name);
     GuestProcess(const GuestProcess&) = delete;
     GuestProcess& operator=(const GuestProcess&) = delete;
     ~GuestProcess();

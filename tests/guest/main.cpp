@@ -1,5 +1,6 @@
 // The second player of the two-process test: a whole client that logs in to the dev server on the given HTTP
-// port and plays one game. See e2e/GuestProcess.h for how it is kept in step.
+// port, with the given name typed into the setup screen, and plays one game. See e2e/GuestProcess.h for how
+// it is kept in step.
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +29,7 @@ std::string describeResult() {
                        UiRig::shown("GameResult.win") ? "won" : "lost");
 }
 
-void play(const std::string& httpPort) {
+void play(const std::string& httpPort, const std::string& name) {
     ClientRig rig;
     rig.clientSetup.engine.seed = 2;
     rig.clientSetup.settings.setDescriptorHost("127.0.0.1:" + httpPort);
@@ -36,7 +37,7 @@ void play(const std::string& httpPort) {
         dprintf(kGuestChannel, "frame %f\n", elapsed += delay);
         if (!awaitTurn()) std::_Exit(EXIT_FAILURE);
     };
-    rig.logInAs("客人");
+    rig.logInThroughSetup(name);
 
     AutoPlayer guest(rig);
     guest.match();
@@ -50,6 +51,6 @@ void play(const std::string& httpPort) {
 }  // namespace moonharbor::test
 
 int main(int argc, char** argv) {
-    if (argc != 2) return EXIT_FAILURE;
-    moonharbor::test::play(argv[1]);
+    if (argc != 3) return EXIT_FAILURE;
+    moonharbor::test::play(argv[1], argv[2]);
 }

@@ -44,6 +44,20 @@ void ClientRig::tapLogin() {
     tap(Device::getInstance().isPhone() ? "weixin" : "oldLogin.login");
 }
 
+void ClientRig::logInThroughSetup(const std::string& name) {
+    constexpr int kProposalLength = 12;
+    startToLogin();
+    if (!Master::getInstance().connection().isConnected()) tapLogin();
+    waitUntil([] { return shown("roleName") != nullptr; });
+    tap("roleName");
+    engine::Director::getInstance().handleEditKey(engine::EditKey::End);
+    for (int i = 0; i < kProposalLength; ++i)
+        engine::Director::getInstance().handleEditKey(engine::EditKey::Backspace);
+    type(name);
+    tap("btnOk");
+    waitUntil([] { return scene().getUI().name == "Main"; });
+}
+
 void ClientRig::logInAs(const std::string& name, int sex) {
     startToLogin();
     if (!Master::getInstance().connection().isConnected()) tapLogin();

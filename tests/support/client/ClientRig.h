@@ -37,6 +37,9 @@ public:
     /// Against the dev server: from nothing into the lobby, naming the player if the account is new.
     void logInAs(const std::string& name = "阿月", int sex = 2);
 
+    /// As logInAs, but with the name typed into the setup screen in place of the one it proposes.
+    void logInThroughSetup(const std::string& name);
+
 private:
     std::unique_ptr<Client> client_;
 };

@@ -59,6 +59,9 @@ TEST_F(InitInfoUITest, ChecksTheNicknameBeforeSending) {
         enter("roleName", typed);
         EXPECT_EQ(confirm().value().name, sent);
     }
+    enter("roleName", "🐺😀狼");
+    saveScreen("InitInfoEmojiName");
+    EXPECT_EQ(confirm().value().name, "🐺😀狼");
 
     const std::pair<std::string, std::string> refused[]{{"一二三四五六七", "昵称不能超过6个中文或12个英文字"},
                                                         {"我是管理员", "昵称不合法"}};
