@@ -80,8 +80,10 @@ public:
         steppedAt_ = now;
         followFocus(director);
         if (minimised_) return;
-        if (const auto repaint = renderer_.render(director, {frame_.origin(), context_.backBufferAge()}))
+        if (const auto repaint = renderer_.render(director, {frame_.origin(), context_.backBufferAge()})) {
             context_.present(repaint->whole ? Rect{0, 0, drawable_.width, drawable_.height} : repaint->area);
+            if (context_.backBufferAge() == 0) director.requestRedraw();
+        }
     }
 
 private:

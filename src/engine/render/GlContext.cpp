@@ -59,6 +59,7 @@ void GlContext::open(const std::string& title, Size size, unsigned flags) {
         throw std::runtime_error("cannot start OpenGL ES 2.0: " + reason);
     }
     surface_ = GlxSurface::ofCurrentContext();
+    bufferSize_ = getDrawableSize();
 }
 
 void GlContext::close() {
@@ -68,11 +69,22 @@ void GlContext::close() {
 }
 
 std::optional<int> GlContext::backBufferAge() const {
-    return surface_ ? surface_->backBufferAge() : std::nullopt;
+    if (!surface_) return std::nullopt;
+    return bufferIsCurrent_ ? 1 : 0;
 }
 
 void GlContext::present(const Rect& area) {
-    if (!surface_ || !surface_->show(area)) SDL_GL_SwapWindow(window_);
+    bufferIsCurrent_ = surface_ && getDrawableSize() == bufferSize_;
+    if (bufferIsCurrent_) return surface_->show(area);
+    SDL_GL_SwapWindow(window_);
+    bufferSize_ = getDrawableSize();
+}
+
+Size GlContext::getDrawableSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 void GlContext::finish() {

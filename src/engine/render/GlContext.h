@@ -33,6 +33,9 @@ public:
     /// window system can take a part, all of it elsewhere.
     void present(const Rect& area);
 
+    /// In pixels.
+    Size getDrawableSize() const;
+
     /// Waits until everything asked for has been drawn.
     void finish();
 
@@ -43,6 +46,11 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::optional<GlxSurface> surface_;
+
+    // A surface that shows parts learns of a new window size only when it swaps, and what its back buffer
+    // holds after a swap is unknown.
+    Size bufferSize_;
+    bool bufferIsCurrent_ = false;
 };
 
 }  // namespace moonharbor::engine

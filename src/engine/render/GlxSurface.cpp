@@ -9,8 +9,7 @@ namespace moonharbor::engine {
 namespace {
 
 // The few GLX names this needs. The types stay opaque, so no X11 header is required.
-constexpr int kScreen = 0x800C;         // GLX_SCREEN
-constexpr int kBackBufferAge = 0x20F4;  // GLX_BACK_BUFFER_AGE_EXT
+constexpr int kScreen = 0x800C;  // GLX_SCREEN
 using GetCurrent = void* (*)();
 using GetCurrentDrawable = unsigned long (*)();
 using QueryContext = int (*)(void* display, void* context, int attribute, int* value);
@@ -54,29 +53,17 @@ std::optional<GlxSurface> GlxSurface::ofCurrentContext() {
     queryContext(surface.display_, currentContext(), kScreen, &screen);
     const char* listed = queryExtensions(surface.display_, screen);
     const std::string_view extensions = listed ? listed : "";
-    if (lists(extensions, "GLX_MESA_copy_sub_buffer"))
-        surface.copySubBuffer_ = lookUp<CopySubBuffer>("glXCopySubBufferMESA");
-    if (lists(extensions, "GLX_EXT_buffer_age"))
-        surface.queryDrawable_ = lookUp<QueryDrawable>("glXQueryDrawable");
-    if (!surface.copySubBuffer_ && !surface.queryDrawable_) return std::nullopt;
+    if (!lists(extensions, "GLX_MESA_copy_sub_buffer")) return std::nullopt;
+    surface.copySubBuffer_ = lookUp<CopySubBuffer>("glXCopySubBufferMESA");
+    if (!surface.copySubBuffer_) return std::nullopt;
     return surface;
 }
 
-bool GlxSurface::show(const Rect& area) const {
-    if (!copySubBuffer_) return false;
+void GlxSurface::show(const Rect& area) const {
     const auto x = static_cast<int>(std::floor(area.x));
     const auto y = static_cast<int>(std::floor(area.y));
     copySubBuffer_(display_, drawable_, x, y, static_cast<int>(std::ceil(area.right())) - x,
                    static_cast<int>(std::ceil(area.top())) - y);
-    return true;
-}
-
-std::optional<int> GlxSurface::backBufferAge() const {
-    if (showsParts()) return 1;
-    if (!queryDrawable_) return std::nullopt;
-    unsigned age = 0;
-    queryDrawable_(display_, drawable_, kBackBufferAge, &age);
-    return static_cast<int>(age);
 }
 
 }  // namespace moonharbor::engine

@@ -22,9 +22,6 @@ using Clock = std::chrono::steady_clock;
 /// A change to more than this share of the frame is painted straight into the window.
 constexpr float kLargestPartialRepaint = 0.7f;
 
-/// How many frames' repaints are remembered, for a back buffer that many frames old.
-constexpr std::size_t kRepaintsKept = 4;
-
 /// Around a frame that does not fill the window: a deep night blue.
 constexpr Color kBarColor{0x12, 0x0f, 0x2e};
 
@@ -181,14 +178,8 @@ void Renderer::submitPasses(const Canvas& canvas) {
 Repaint Renderer::paint(const Canvas& canvas, const WindowBuffer& window, std::optional<Rect> changed) {
     if (!window.age) return paintByCopy(canvas, window.origin, changed);
 
-    // A back buffer drawn `age` frames ago lacks the changes of the frames shown since.
-    repaints_.insert(repaints_.begin(), changed);
-    repaints_.resize(std::min<std::size_t>(repaints_.size(), kRepaintsKept));
-    const auto age = static_cast<std::size_t>(*window.age);
-    std::optional<Rect> area = age >= 1 && age <= repaints_.size() ? changed : std::nullopt;
-    for (std::size_t frame = 1; area && frame < age; ++frame)
-        area = repaints_[frame] ? std::optional(hull(*area, *repaints_[frame])) : std::nullopt;
-
+    // Only a back buffer that holds the frame before can take a part.
+    const std::optional<Rect> area = window.age == 1 ? changed : std::nullopt;
     keptFrameIsCurrent_ = false;
     submit(canvas, nullptr, window.origin, area);
     const Rect frame{0, 0, canvas.getSize().width, canvas.getSize().height};
