@@ -9,6 +9,7 @@
 #include "Figures.h"
 #include "Floor.h"
 #include "Probes.h"
+#include "RealWindow.h"
 #include "support/engine/TempDir.h"
 
 namespace moonharbor::bench {
@@ -19,7 +20,7 @@ using test::Program;
 
 void printRow(std::string_view what, std::string_view measured, std::string_view relative,
               std::string_view budget, std::string_view verdict) {
-    fmt::print("{:<48}{:>12}{:>18}{:>12}  {}\n", what, measured, relative, budget, verdict);
+    fmt::print("{:<56}{:>12}{:>18}{:>12}  {}\n", what, measured, relative, budget, verdict);
     std::fflush(stdout);
 }
 
@@ -48,6 +49,8 @@ public:
         const std::string line = server_.awaitLine("listening");
         descriptor_ = fmt::format("127.0.0.1:{}", std::stoi(line.substr(line.find('=') + 1)));
     }
+
+    const std::string& descriptor() const { return descriptor_; }
 
     /// Hands over the client as soon as it has drawn the login screen, with the seconds that took.
     void runToLogin(const std::function<void(Program& client, double seconds)>& atLogin) const {
@@ -83,15 +86,45 @@ void printEntry(std::string_view what, const char* probeName) {
     printTime(what, entries.median(), theFloor().start, 1);
 }
 
+/// The share of one core that the process takes over a few seconds from now.
+double shareOfACore(const Program& program) {
+    const double before = cpuSeconds(program.pid());
+    const Stopwatch watch;
+    std::this_thread::sleep_for(5s);
+    return (cpuSeconds(program.pid()) - before) / watch.seconds();
+}
+
 void printStillScreen() {
     RealPrograms().runToLogin([](Program& client, double) {
         std::this_thread::sleep_for(2s);
-        const double before = cpuSeconds(client.pid());
-        const Stopwatch watch;
-        std::this_thread::sleep_for(5s);
-        const double share = (cpuSeconds(client.pid()) - before) / watch.seconds();
-        printAmount("a still screen (login, with music), of one core", share * 100, "%", 3);
+        printAmount("a still screen (login, with music), of one core", shareOfACore(client) * 100, "%", 3);
     });
+}
+
+/// A new player in a real window, tapping through to a ten-seat room, where the first speech is measured.
+void printRealWindow() {
+    const RealPrograms programs;
+    const RealWindow window;
+    const test::TempDir data;
+    Program client = window.startClient(
+        {"moonharbor", "--descriptor", programs.descriptor(), "--data-dir", data.path(), "--clock", "20:00"});
+    const auto tapAfter = [&](std::string_view line, int x, int y) {
+        client.awaitLine(line);
+        std::this_thread::sleep_for(1s);  // for the screen's opening animation
+        window.tap(client, x, y);
+    };
+
+    client.awaitLine("scene login is drawn");
+    std::this_thread::sleep_for(2s);
+    printAmount("a still screen in the real window (login), of one core", shareOfACore(client) * 100, "%", 1);
+
+    window.tap(client, 270, 855);               // log in
+    tapAfter("scene main is drawn", 270, 775);  // keep the name and enter
+    tapAfter("add:MainTip", 466, 198);          // close the welcome
+    tapAfter("clear:MainTip", 270, 470);        // ten players
+    client.awaitLine("GC_ROOM_SPEECH_BEGIN");
+    std::this_thread::sleep_for(1s);
+    printAmount("a day's speech in the real window, of one core", shareOfACore(client) * 100, "%", 10);
 }
 
 void printGame() {
@@ -131,6 +164,7 @@ void printBudgets() {
     printEntry("lobby to a drawn editor", "editor");
     printGame();
     printStillScreen();
+    printRealWindow();
     printGrowth();
 }
 

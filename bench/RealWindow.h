@@ -1,0 +1,33 @@
+// An X server of the bench's own, so that the real client can be measured in a real window as a player's
+// desktop runs it, and tapped as a player taps it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "support/engine/Program.h"
+
+namespace moonharbor::bench {
+
+class RealWindow {
+public:
+    /// Throws when Xvfb cannot start.
+    RealWindow();
+    RealWindow(const RealWindow&) = delete;
+    RealWindow& operator=(const RealWindow&) = delete;
+    ~RealWindow();
+
+    /// The client at 540 x 960 in this server's window, with sound off.
+    test::Program startClient(std::vector<std::string> commandLine) const;
+
+    /// Taps the client's window at pixels from its top-left.
+    void tap(const test::Program& client, int x, int y) const;
+
+private:
+    pid_t server_ = 0;
+    std::string display_;
+};
+
+}  // namespace moonharbor::bench
