@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <span>
 
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
@@ -77,6 +78,19 @@ void uploadVertices(const Canvas& canvas) {
         glBufferSubData(GL_ARRAY_BUFFER, offset, bytesOf(batch), batch.triangles.data());
         offset += bytesOf(batch);
     }
+}
+
+/// Every canvas starts on a cleared stencil, so lowering it again matters only where a later shape uses it.
+bool lowersNeedlessly(std::span<const Batch> batches, std::size_t index) {
+    constexpr int kStencilledSearched = 256;  // beyond them it is lowered anyway
+    const Batch& lowering = batches[index];
+    if (lowering.material.stencil.use != Stencil::Use::Lower) return false;
+    int searched = 0;
+    for (const Batch& later : batches.subspan(index + 1)) {
+        if (later.material.stencil == Stencil{}) continue;
+        if (overlap(later.bounds, lowering.bounds) || ++searched > kStencilledSearched) return false;
+    }
+    return true;
 }
 
 void drawTriangles(GLint first, GLint count) {
@@ -227,15 +241,18 @@ void Renderer::submit(const Canvas& canvas, const TexturePtr& target, Vec2 origi
     const bool hasBars = origin != Vec2{};
     if (hasBars && !only) paintBars();
     cutTo(hasBars && !only ? Rect{0, 0, size.width, size.height} : only);
+    // The stencil shares its words with a depth buffer that nothing tests: clearing both writes them whole.
     glClear((canvas.isCovered() ? 0 : GL_COLOR_BUFFER_BIT) |
-            (canvas.usesStencil() ? GL_STENCIL_BUFFER_BIT : 0));
+            (canvas.usesStencil() ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0));
     uploadVertices(canvas);
 
+    const std::span<const Batch> batches = canvas.getBatches();
     GLint next = 0;
-    for (const Batch& batch : canvas.getBatches()) {
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const Batch& batch = batches[index];
         const auto count = static_cast<GLsizei>(batch.triangles.size());
         const GLint first = std::exchange(next, next + count);
-        if (only && !overlap(*only, batch.bounds)) continue;
+        if ((only && !overlap(*only, batch.bounds)) || lowersNeedlessly(batches, index)) continue;
 
         const Material& material = batch.material;
         programs_->use(material, projection);
