@@ -122,7 +122,10 @@ TEST_F(RenderTest, ASlowCountdownRepaintsOncePerPixelThatItsEndMoves) {
     int repaints = 0;
     for (int frame = 1; frame <= 200; ++frame) {
         ring->setPercentage(100 - frame * 0.01f);
-        if (renderer().render(director())) ++repaints;
+        if (const auto repaint = renderer().render(director(), {.age = 1})) {
+            ++repaints;
+            EXPECT_LE(repaint->area.width * repaint->area.height, 26 * 26) << "frame " << frame;
+        }
     }
     EXPECT_EQ(repaints, 4);
     EXPECT_FLOAT_EQ(ring->getPercentage(), 98);

@@ -58,6 +58,40 @@ TEST_F(SceneTest, ActionsAndUpdatesRunOnlyInTheRunningScene) {
     EXPECT_NEAR(node->getPosition().x, 45, 1e-3);
 }
 
+TEST_F(SceneTest, DeepActionsRunWhereverTheirBranchMoves) {
+    // A branch of idle nodes with one busy leaf, moved about while its neighbours start and stop.
+    const auto branch = std::make_shared<Node>();
+    const auto middle = std::make_shared<Node>();
+    const auto leaf = std::make_shared<Node>();
+    const auto neighbour = std::make_shared<Node>();
+    branch->addChild(middle);
+    middle->addChild(leaf);
+    scene().addChild(neighbour);
+    int updates = 0;
+    leaf->runAction(actions::moveBy(1, {60, 0}));
+    neighbour->runAction(actions::delay(0.25));
+
+    scene().addChild(branch);
+    step(0.5);
+    middle->removeFromParent(Cleanup::No);
+    neighbour->addChild(middle);
+    step(0.25);
+    middle->removeFromParent(Cleanup::No);
+    step(0.5);
+    scene().addChild(middle);
+    leaf->scheduleUpdate([&](double) { ++updates; });
+    step(0.25);
+    EXPECT_NEAR(leaf->getPosition().x, 60, 1e-3);
+    EXPECT_EQ(updates, 15);
+
+    leaf->unscheduleUpdate();
+    leaf->runAction(actions::moveBy(1, {60, 0}));
+    leaf->stopAllActions();
+    step(1);
+    EXPECT_NEAR(leaf->getPosition().x, 60, 1e-3);
+    EXPECT_EQ(updates, 15);
+}
+
 TEST_F(SceneTest, AnyCallbackMayRemoveItsNodeOrReplaceTheScene) {
     using Callback = std::function<void()>;
     const std::function<void(Node&, Callback)> triggers[] = {

@@ -128,12 +128,17 @@ void Canvas::drawFrame(const SpriteFrame& frame, const Rect& source, const Rect&
 }
 
 void Canvas::drawFan(const SpriteFrame& frame, std::span<const Vec2> fan, const Brush& brush) {
-    const Rect bounds = brush.transform.apply(frame.getTrimmedRect());
-    if (!frame.texture || !shows(bounds)) return;
+    if (!frame.texture || fan.empty()) return;
     std::vector<Vertex> vertices;
+    std::optional<Rect> around;
     for (const Vec2 point : fan) {
-        vertices.push_back({brush.transform.apply(point), uvOf(frame, point), premultiplied(brush)});
+        const Vertex& vertex =
+            vertices.emplace_back(brush.transform.apply(point), uvOf(frame, point), premultiplied(brush));
+        around = hull(around.value_or(Rect{vertex.position.x, vertex.position.y, 0, 0}),
+                      {vertex.position.x, vertex.position.y, 0, 0});
     }
+    const Rect bounds = intersection(*around, brush.transform.apply(frame.getTrimmedRect()));
+    if (!shows(bounds)) return;
     addFan({frame.texture, halvingsFor(frame, brush.transform.scale()), true, brush.effect}, bounds,
            vertices);
 }

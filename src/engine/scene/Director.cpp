@@ -90,20 +90,21 @@ void Director::collect(const NodePtr& node, FrameWork& work) {
     for (const auto& playback : node->playbacks_)
         work.actions.emplace_back(node, playback);
     if (node->update_) work.updates.push_back(node);
-    for (const NodePtr& child : node->children_)
-        collect(child, work);
+    for (const NodePtr& child : node->children_) {
+        if (child->busy_ > 0) collect(child, work);
+    }
 }
 
 void Director::step(double delay) {
     Scheduler::getInstance().step(delay);
 
     FrameWork work;
-    if (scene_) collect(scene_, work);
+    if (scene_ && scene_->busy_ > 0) collect(scene_, work);
     for (const auto& [node, playback] : work.actions) {
         if (!node->running_ || node->actionsPaused_ || playback->isStopped()) continue;
         bool over = true;  // an action that throws is dropped
         guard([&over, &run = *playback, delay] { over = run.advance(delay); });
-        if (over) std::erase(node->playbacks_, playback);
+        if (over && std::erase(node->playbacks_, playback) > 0) node->noteBusy();
     }
     for (const NodePtr& node : work.updates) {
         if (const auto update = node->update_; update && node->running_) guard([&] { (*update)(delay); });

@@ -44,6 +44,7 @@ void Node::addChild(NodePtr child, int zOrder) {
 
 void Node::insertChild(NodePtr child) {
     child->parent_ = this;
+    addBusy(child->busy_);
     const auto place = std::ranges::upper_bound(children_, child->zOrder_, {}, &Node::getLocalZOrder);
     children_.insert(place, std::move(child));
     invalidate();
@@ -54,6 +55,7 @@ NodePtr Node::takeChild(Node& child) {
     NodePtr taken = std::move(*place);
     children_.erase(place);
     child.parent_ = nullptr;
+    addBusy(-child.busy_);
     invalidate();
     return taken;
 }
@@ -348,6 +350,7 @@ Brush Node::brush(const DrawState& state) const {
 ActionPtr Node::runAction(ActionPtr action) {
     require(action != nullptr, "runAction: no action");
     playbacks_.push_back(std::make_shared<Playback>(*this, action));
+    noteBusy();
     return action;
 }
 
@@ -357,11 +360,13 @@ void Node::stopAction(const ActionPtr& action) {
     const auto playback = *found;
     playback->setStopped(true);
     playbacks_.erase(found);
+    noteBusy();
 }
 
 void Node::stopAllActions() {
     for (const auto& playback : std::exchange(playbacks_, {}))
         playback->setStopped(true);
+    noteBusy();
 }
 
 void Node::pauseActions() {
@@ -379,10 +384,22 @@ int Node::numberOfRunningActions() const {
 void Node::scheduleUpdate(std::function<void(double)> update) {
     require(update != nullptr, "scheduleUpdate: no function");
     update_ = std::make_shared<std::function<void(double)>>(std::move(update));
+    noteBusy();
 }
 
 void Node::unscheduleUpdate() {
     update_.reset();
+    noteBusy();
+}
+
+void Node::noteBusy() {
+    const bool busy = !playbacks_.empty() || update_;
+    if (busy != std::exchange(busyItself_, busy)) addBusy(busy ? 1 : -1);
+}
+
+void Node::addBusy(int count) {
+    for (Node* node = this; node && count != 0; node = node->parent_)
+        node->busy_ += count;
 }
 
 }  // namespace moonharbor::engine

@@ -160,6 +160,10 @@ private:
     void invalidatePlacement();
     void insertChild(NodePtr child);
     NodePtr takeChild(Node& child);
+
+    /// Keeps count of the nodes with actions or an update, so that the frame's step skips the others.
+    void noteBusy();
+    void addBusy(int count);
     void setRunning(bool running);
 
     Node* parent_ = nullptr;         // cleared by the parent's destructor
@@ -184,6 +188,9 @@ private:
 
     std::vector<std::shared_ptr<Playback>> playbacks_;
     std::shared_ptr<std::function<void(double)>> update_;  // shared, so that it may replace itself
+    bool busyItself_ = false;                              // it has actions or an update
+    int busy_ = 0;                                         // such nodes in the subtree, itself included
+
     std::function<void()> exitHandler_;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <span>
 
 #include "engine/render/Canvas.h"
 
@@ -100,7 +101,14 @@ void ProgressNode::draw(Canvas& canvas, const DrawState& state) {
                                                            size.height / frame_.sourceSize.height);
     steps_ = std::max(std::round(travel(paint.transform)), 1.f);
     const float shown = shownPercentage(percentage_);
-    canvas.drawFan(frame_, type_ == Type::Bar ? barOutline(shown) : sweepOutline(shown), paint);
+    if (type_ == Type::Bar) return canvas.drawFan(frame_, barOutline(shown), paint);
+
+    // The sweep up to its latest corner stays as it is for a while, so a frame repaints only the rest.
+    const std::vector<Vec2> sweep = sweepOutline(shown);
+    const std::size_t last = sweep.size() - 1;
+    if (last > 2) canvas.drawFan(frame_, std::span(sweep).first(last), paint);
+    const Vec2 end[] = {sweep.front(), sweep[last - 1], sweep[last]};
+    canvas.drawFan(frame_, end, paint);
 }
 
 }  // namespace moonharbor::engine
