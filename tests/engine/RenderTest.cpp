@@ -111,8 +111,8 @@ TEST_F(RenderTest, ProgressShowsItsShare) {
                  {{{75, 50}, kWhite}, {{65, 50}, kBlack}, {{205, 20}, kWhite}, {{260, 90}, kBlack}});
 }
 
-TEST_F(RenderTest, ASlowCountdownRepaintsOncePerPixelThatItsEndMoves) {
-    // Drawn at half size, the sweep's end runs 2 x (50 + 50) pixels round the picture.
+TEST_F(RenderTest, ASlowCountdownRepaintsOnceItsEndHasMovedAPixel) {
+    // Drawn at half size, from 100% to 98% the sweep's end moves about 3 pixels along the top edge.
     const auto ring =
         put<ProgressNode>(scene(), {100, 100}, picture(100, kWhite), ProgressNode::Type::Radial);
     ring->setPercentage(100);
@@ -127,7 +127,7 @@ TEST_F(RenderTest, ASlowCountdownRepaintsOncePerPixelThatItsEndMoves) {
             EXPECT_LE(repaint->area.width * repaint->area.height, 26 * 26) << "frame " << frame;
         }
     }
-    EXPECT_EQ(repaints, 4);
+    EXPECT_EQ(repaints, 3);
     EXPECT_FLOAT_EQ(ring->getPercentage(), 98);
 
     ring->setPercentage(25);

@@ -35,23 +35,27 @@ ProgressNode::ProgressNode(SpriteFrame frame, Type type) : frame_(std::move(fram
 
 void ProgressNode::setPercentage(float percentage) {
     percentage = percentage > 0 ? std::min(percentage, 100.f) : 0.f;
-    if (shownPercentage(percentage) == shownPercentage(percentage_)) {
+    if (drawsAlike(drawnPercentage_, percentage)) {
         percentage_ = percentage;
     } else {
         change(percentage_, percentage);
     }
 }
 
-float ProgressNode::shownPercentage(float percentage) const {
-    if (steps_ == 0 || percentage == 0) return percentage;
-    return std::max(std::round(percentage / 100 * steps_), 1.f) / steps_ * 100;
+bool ProgressNode::drawsAlike(float before, float after) const {
+    if (!drawnTo_ || before == 0 || after == 0) return before == after;
+    const std::vector<Vec2> from = outline(before);
+    const std::vector<Vec2> to = outline(after);
+    if (from.size() != to.size()) return false;  // a corner came or went
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        const Vec2 moved = drawnTo_->apply(to[i]) - drawnTo_->apply(from[i]);
+        if (std::hypot(moved.x, moved.y) >= 1) return false;
+    }
+    return true;
 }
 
-float ProgressNode::travel(const Transform& transform) const {
-    const Vec2 scale = transform.scale();
-    const Size size = frame_.getTrimmedRect().size();
-    if (type_ == Type::Radial) return 2 * (size.width * scale.x + size.height * scale.y);
-    return std::max(barChangeRate_.x * size.width * scale.x, barChangeRate_.y * size.height * scale.y);
+std::vector<Vec2> ProgressNode::outline(float percentage) const {
+    return type_ == Type::Bar ? barOutline(percentage) : sweepOutline(percentage);
 }
 
 std::vector<Vec2> ProgressNode::barOutline(float percentage) const {
@@ -94,17 +98,17 @@ std::vector<Vec2> ProgressNode::sweepOutline(float percentage) const {
 }
 
 void ProgressNode::draw(Canvas& canvas, const DrawState& state) {
+    drawnPercentage_ = percentage_;
     if (percentage_ == 0 || !frame_.texture) return;
     const Size size = getContentSize();
     Brush paint = brush(state);
     paint.transform = paint.transform * Transform::scaling(size.width / frame_.sourceSize.width,
                                                            size.height / frame_.sourceSize.height);
-    steps_ = std::max(std::round(travel(paint.transform)), 1.f);
-    const float shown = shownPercentage(percentage_);
-    if (type_ == Type::Bar) return canvas.drawFan(frame_, barOutline(shown), paint);
+    drawnTo_ = paint.transform;
+    if (type_ == Type::Bar) return canvas.drawFan(frame_, barOutline(percentage_), paint);
 
     // The sweep up to its latest corner stays as it is for a while, so a frame repaints only the rest.
-    const std::vector<Vec2> sweep = sweepOutline(shown);
+    const std::vector<Vec2> sweep = sweepOutline(percentage_);
     const std::size_t last = sweep.size() - 1;
     if (last > 2) canvas.drawFan(frame_, std::span(sweep).first(last), paint);
     const Vec2 end[] = {sweep.front(), sweep[last - 1], sweep[last]};

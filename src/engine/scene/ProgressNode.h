@@ -1,8 +1,10 @@
 // Shows a share of a frame: a growing bar, or a clockwise sweep from twelve o'clock. Anchored at its centre.
 //
-// The fill's moving end advances in whole pixels of the screen, so that a slow countdown repaints only in
-// the frames in which its picture changes, and not in all those between.
+// A slow countdown is drawn anew once its end has moved a whole pixel, and not in every frame between; it is
+// always drawn where its share puts it.
 #pragma once
+
+#include <optional>
 
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
@@ -38,11 +40,10 @@ private:
     std::vector<Vec2> barOutline(float percentage) const;
     std::vector<Vec2> sweepOutline(float percentage) const;
 
-    /// The share shown for `percentage`: a whole number of the steps that the latest drawing took.
-    float shownPercentage(float percentage) const;
-
-    /// The pixels that the fill's end travels from empty to full, when drawn with `transform`.
-    float travel(const Transform& transform) const;
+    /// Whether no corner of the fill moves a whole pixel from one share to the other, as the latest drawing
+    /// placed the node.
+    bool drawsAlike(float before, float after) const;
+    std::vector<Vec2> outline(float percentage) const;
 
     SpriteFrame frame_;
     Type type_;
@@ -50,7 +51,8 @@ private:
     bool reverse_ = false;
     Vec2 midpoint_{0.5f, 0.5f};
     Vec2 barChangeRate_{1, 1};
-    float steps_ = 0;  // of the latest drawing; none before it
+    std::optional<Transform> drawnTo_;  // from the picture to pixels, at the latest drawing
+    float drawnPercentage_ = 0;
 };
 
 }  // namespace moonharbor::engine
