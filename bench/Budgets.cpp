@@ -116,7 +116,8 @@ void printRealWindow() {
 
     client.awaitLine("scene login is drawn");
     std::this_thread::sleep_for(2s);
-    printAmount("a still screen in the real window (login), of one core", shareOfACore(client) * 100, "%", 1);
+    printAmount("a still screen in the real window (login, with music), of one core",
+                shareOfACore(client) * 100, "%", 1);
 
     window.tap(client, 270, 855);               // log in
     tapAfter("scene main is drawn", 270, 775);  // keep the name and enter
