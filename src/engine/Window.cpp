@@ -81,7 +81,8 @@ public:
         followFocus(director);
         if (minimised_) return;
         if (const auto repaint = renderer_.render(director, {frame_.origin(), context_.backBufferAge()})) {
-            context_.present(repaint->whole ? Rect{0, 0, drawable_.width, drawable_.height} : repaint->area);
+            const Rect window{0, 0, drawable_.width, drawable_.height};
+            context_.present(repaint->whole ? std::span(&window, 1) : std::span<const Rect>(repaint->areas));
             if (context_.backBufferAge() == 0) director.requestRedraw();
         }
     }

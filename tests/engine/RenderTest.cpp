@@ -124,7 +124,8 @@ TEST_F(RenderTest, ASlowCountdownRepaintsOnceItsEndHasMovedAPixel) {
         ring->setPercentage(100 - frame * 0.01f);
         if (const auto repaint = renderer().render(director(), {.age = 1})) {
             ++repaints;
-            EXPECT_LE(repaint->area.width * repaint->area.height, 26 * 26) << "frame " << frame;
+            ASSERT_EQ(repaint->areas.size(), 1u);
+            EXPECT_LE(repaint->areas[0].width * repaint->areas[0].height, 26 * 26) << "frame " << frame;
         }
     }
     EXPECT_EQ(repaints, 3);
@@ -351,9 +352,21 @@ TEST_F(RenderTest, AFrameReportsWhatItPaintedInTheWindow) {
     ASSERT_TRUE(part);
     EXPECT_FALSE(part->whole);
     const float scale = director().getPixelsPerUnit();
-    EXPECT_EQ(part->area, (Rect{origin.x + std::floor(100 * scale), origin.y + std::floor(200 * scale),
-                                std::ceil(160 * scale) - std::floor(100 * scale),
-                                std::ceil(250 * scale) - std::floor(200 * scale)}));
+    EXPECT_THAT(part->areas,
+                ElementsAre(Rect{origin.x + std::floor(100 * scale), origin.y + std::floor(200 * scale),
+                                 std::ceil(160 * scale) - std::floor(100 * scale),
+                                 std::ceil(250 * scale) - std::floor(200 * scale)}));
+
+    // Changes far apart are painted apart; those that touch, together.
+    const NodePtr far = box(scene(), {900, 1700, 50, 50}, kRed);
+    const NodePtr near = box(scene(), {160, 200, 50, 50}, kRed);
+    renderer().render(director(), keeping);
+    corner->setPosition({100, 200});
+    far->setPosition({880, 1700});
+    EXPECT_EQ(renderer().render(director(), keeping)->areas.size(), 2u);
+    corner->setPosition({110, 200});
+    near->setPosition({170, 200});
+    EXPECT_EQ(renderer().render(director(), keeping)->areas.size(), 1u);
 
     corner->setPosition({120, 200});
     EXPECT_TRUE(renderer().render(director(), {.origin = origin, .age = 0})->whole);

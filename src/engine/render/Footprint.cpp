@@ -1,38 +1,80 @@
 #include "engine/render/Footprint.h"
 
+#include <algorithm>
 #include <cmath>
-#include <optional>
+#include <numeric>
+#include <tuple>
 
 #include "engine/base/Rects.h"
 
 namespace moonharbor::engine {
 namespace {
 
+/// Beyond this many changed shapes a frame takes one rectangle around them all, and at most this many
+/// rectangles in any case: each costs a pass over the frame's batches.
+constexpr std::size_t kMostShapesApart = 64;
+constexpr std::size_t kMostAreas = 4;
+
 bool same(const Footprint& a, const Footprint& b) {
     return a.digest == b.digest && a.bounds == b.bounds;
 }
 
+float areaOf(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
+/// Whether they overlap or share some of an edge.
+bool meet(const Rect& a, const Rect& b) {
+    return a.x <= b.right() && b.x <= a.right() && a.y <= b.top() && b.y <= a.top();
+}
+
+/// Joins rectangles that overlap or touch, and then the pairs that waste least, until few are left.
+void mergeNearest(std::vector<Rect>& areas) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        float leastWaste = 0;
+        std::size_t first = 0, second = 0;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                const float waste = areaOf(hull(areas[i], areas[j])) - areaOf(areas[i]) - areaOf(areas[j]);
+                const bool joins = meet(areas[i], areas[j]);
+                if ((joins || areas.size() > kMostAreas) && (!merged || waste < leastWaste)) {
+                    std::tie(merged, leastWaste, first, second) =
+                        std::tuple{true, joins ? -1.f : waste, i, j};
+                }
+            }
+        }
+        if (!merged) return;
+        areas[first] = hull(areas[first], areas[second]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+    }
+}
+
 }  // namespace
 
-Rect changedArea(std::span<const Footprint> before, std::span<const Footprint> after) {
+std::vector<Rect> changedAreas(std::span<const Footprint> before, std::span<const Footprint> after) {
     // Shapes that come or go shift all that follow, so the common end is matched from the back.
     while (!before.empty() && !after.empty() && same(before.back(), after.back())) {
         before = before.first(before.size() - 1);
         after = after.first(after.size() - 1);
     }
 
-    std::optional<Rect> area;
+    std::vector<Rect> areas;
     const auto addUnmatched = [&](std::span<const Footprint> shapes, std::span<const Footprint> others) {
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             if (i < others.size() && same(shapes[i], others[i])) continue;
-            area = hull(area.value_or(shapes[i].bounds), shapes[i].bounds);
+            const Rect& bounds = shapes[i].bounds;
+            areas.push_back(rectBetween(std::floor(bounds.x), std::floor(bounds.y), std::ceil(bounds.right()),
+                                        std::ceil(bounds.top())));
         }
     };
     addUnmatched(before, after);
     addUnmatched(after, before);
-    if (!area) return {};
-    return rectBetween(std::floor(area->x), std::floor(area->y), std::ceil(area->right()),
-                       std::ceil(area->top()));
+    std::erase_if(areas, isEmpty);
+    if (areas.size() > kMostShapesApart)
+        areas = {std::accumulate(areas.begin(), areas.end(), areas.front(), hull)};
+    mergeNearest(areas);
+    return areas;
 }
 
 }  // namespace moonharbor::engine

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -14,7 +15,8 @@ struct Footprint {
     std::weak_ptr<Texture> texture;  // keeps the address in the digest from being reused
 };
 
-/// Whole pixels around everything that differs between two frames; empty when they are the same.
-Rect changedArea(std::span<const Footprint> before, std::span<const Footprint> after);
+/// Rectangles of whole pixels, apart from each other, around everything that differs between two frames; none
+/// when they are the same. Changes far apart get rectangles of their own, up to a few.
+std::vector<Rect> changedAreas(std::span<const Footprint> before, std::span<const Footprint> after);
 
 }  // namespace moonharbor::engine

@@ -73,9 +73,13 @@ std::optional<int> GlContext::backBufferAge() const {
     return bufferIsCurrent_ ? 1 : 0;
 }
 
-void GlContext::present(const Rect& area) {
+void GlContext::present(std::span<const Rect> areas) {
     bufferIsCurrent_ = surface_ && getDrawableSize() == bufferSize_;
-    if (bufferIsCurrent_) return surface_->show(area);
+    if (bufferIsCurrent_) {
+        for (const Rect& area : areas)
+            surface_->show(area);
+        return;
+    }
     SDL_GL_SwapWindow(window_);
     bufferSize_ = getDrawableSize();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -29,9 +30,9 @@ public:
     /// Absent when the window system cannot tell.
     std::optional<int> backBufferAge() const;
 
-    /// Puts the back buffer on the screen: only `area` of it (pixels from the bottom-left) where the
-    /// window system can take a part, all of it elsewhere.
-    void present(const Rect& area);
+    /// Puts the back buffer on the screen: only `areas` of it (pixels from the bottom-left) where the
+    /// window system can take parts, all of it elsewhere.
+    void present(std::span<const Rect> areas);
 
     /// In pixels.
     Size getDrawableSize() const;

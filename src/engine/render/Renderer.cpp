@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <functional>
+#include <numeric>
 #include <span>
 
 #include <GLES2/gl2.h>
@@ -136,11 +138,11 @@ std::optional<Repaint> Renderer::render(Director& director, const WindowBuffer& 
     canvas.reset(director.getFrameSize());
     record(director, canvas);
 
-    std::optional<Rect> changed;
-    if (!whole) changed = changedArea(footprints_, canvas.getFootprints());
+    std::optional<std::vector<Rect>> changed;
+    if (!whole) changed = changedAreas(footprints_, canvas.getFootprints());
     footprints_ = canvas.getFootprints();
     std::optional<Repaint> repaint;
-    if (!changed || !isEmpty(*changed)) repaint = paint(canvas, window, changed);
+    if (!changed || !changed->empty()) repaint = paint(canvas, window, changed);
     canvas.reset({});
     stats_.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     return repaint;
@@ -189,28 +191,39 @@ void Renderer::submitPasses(const Canvas& canvas) {
     }
 }
 
-Repaint Renderer::paint(const Canvas& canvas, const WindowBuffer& window, std::optional<Rect> changed) {
+Repaint Renderer::paint(const Canvas& canvas, const WindowBuffer& window,
+                        const std::optional<std::vector<Rect>>& changed) {
     if (!window.age) return paintByCopy(canvas, window.origin, changed);
 
-    // Only a back buffer that holds the frame before can take a part.
-    const std::optional<Rect> area = window.age == 1 ? changed : std::nullopt;
+    // Only a back buffer that holds the frame before can take parts.
+    const Rect frame{window.origin.x, window.origin.y, canvas.getSize().width, canvas.getSize().height};
     keptFrameIsCurrent_ = false;
-    submit(canvas, nullptr, window.origin, area);
-    const Rect frame{0, 0, canvas.getSize().width, canvas.getSize().height};
-    return {offset(area.value_or(frame), window.origin), !area};
+    if (window.age != 1 || !changed) {
+        submit(canvas, nullptr, window.origin);
+        return {{frame}, true};
+    }
+    submit(canvas, nullptr, window.origin, *changed);
+    Repaint repaint;
+    for (const Rect& area : *changed)
+        repaint.areas.push_back(offset(area, window.origin));
+    return repaint;
 }
 
-Repaint Renderer::paintByCopy(const Canvas& canvas, Vec2 origin, std::optional<Rect> changed) {
+Repaint Renderer::paintByCopy(const Canvas& canvas, Vec2 origin,
+                              const std::optional<std::vector<Rect>>& changed) {
     const Size size = canvas.getSize();
     const Rect frame{origin.x, origin.y, size.width, size.height};
-    if (!changed || changed->width * changed->height > kLargestPartialRepaint * size.width * size.height) {
+    const auto addArea = [](float sum, const Rect& area) { return sum + area.width * area.height; };
+    if (!changed || std::accumulate(changed->begin(), changed->end(), 0.f, addArea) >
+                        kLargestPartialRepaint * size.width * size.height) {
         keptFrameIsCurrent_ = false;
         submit(canvas, nullptr, origin);
-        return {frame, true};
+        return {{frame}, true};
     }
 
     if (!keptFrame_ || keptFrame_->getSize() != size) keptFrame_ = std::make_shared<Texture>(size);
-    submit(canvas, keptFrame_, {}, std::exchange(keptFrameIsCurrent_, true) ? changed : std::nullopt);
+    const bool patches = std::exchange(keptFrameIsCurrent_, true);
+    submit(canvas, keptFrame_, {}, patches ? std::span<const Rect>(*changed) : std::span<const Rect>());
 
     // It is drawn the window's way up, so that edges fall on the same pixels in both.
     SpriteFrame picture = SpriteFrame::whole(keptFrame_);
@@ -218,10 +231,11 @@ Repaint Renderer::paintByCopy(const Canvas& canvas, Vec2 origin, std::optional<R
     Canvas copy(size);
     copy.drawFrame(picture, picture.rect, {Transform{1, 0, 0, -1, 0, size.height}});
     submit(copy, nullptr, origin);
-    return {frame, true};
+    return {{frame}, true};
 }
 
-void Renderer::submit(const Canvas& canvas, const TexturePtr& target, Vec2 origin, std::optional<Rect> only) {
+void Renderer::submit(const Canvas& canvas, const TexturePtr& target, Vec2 origin,
+                      std::span<const Rect> parts) {
     // Textures store their top row first, so a canvas made for one is drawn upside down.
     const Size size = canvas.getSize();
     const bool flipped = canvas.getTarget() != nullptr;
@@ -237,14 +251,26 @@ void Renderer::submit(const Canvas& canvas, const TexturePtr& target, Vec2 origi
 
     textures_->bindTarget(target, canvas.usesStencil());
     setArea(glViewport, {origin.x, origin.y, size.width, size.height});
+    uploadVertices(canvas);
+    if (parts.empty()) {
+        const bool hasBars = origin != Vec2{};
+        if (hasBars) paintBars();
+        const std::optional<Rect> frame =
+            hasBars ? std::optional(Rect{0, 0, size.width, size.height}) : std::nullopt;
+        return submitPart(canvas, projection, cutTo, frame, std::nullopt);
+    }
+    for (const Rect& part : parts)
+        submitPart(canvas, projection, cutTo, part, part);
+}
+
+void Renderer::submitPart(const Canvas& canvas, const Transform& projection,
+                          const std::function<void(const std::optional<Rect>&)>& cutTo,
+                          std::optional<Rect> clearing, std::optional<Rect> only) {
     applyStencil({});
-    const bool hasBars = origin != Vec2{};
-    if (hasBars && !only) paintBars();
-    cutTo(hasBars && !only ? Rect{0, 0, size.width, size.height} : only);
+    cutTo(clearing);
     // The stencil shares its words with a depth buffer that nothing tests: clearing both writes them whole.
     glClear((canvas.isCovered() ? 0 : GL_COLOR_BUFFER_BIT) |
             (canvas.usesStencil() ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0));
-    uploadVertices(canvas);
 
     const std::span<const Batch> batches = canvas.getBatches();
     GLint next = 0;

@@ -6,10 +6,13 @@
 // the frame, which is then put in the window whole.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "engine/base/Transform.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Footprint.h"
 
@@ -28,8 +31,8 @@ struct WindowBuffer {
 
 /// What a frame painted in the window, in its pixels from the bottom-left.
 struct Repaint {
-    Rect area;
-    bool whole = false;  // the bars around the frame too
+    std::vector<Rect> areas;  // apart from each other
+    bool whole = false;       // the bars around the frame too
 };
 
 struct FrameStats {
@@ -58,10 +61,17 @@ private:
     /// Fills the canvas and readies every texture it needs.
     void record(Director& director, Canvas& canvas);
     void submitPasses(const Canvas& canvas);
-    Repaint paint(const Canvas& canvas, const WindowBuffer& window, std::optional<Rect> changed);
-    Repaint paintByCopy(const Canvas& canvas, Vec2 origin, std::optional<Rect> changed);
+    /// `changed` is absent when all of the frame is to be painted.
+    Repaint paint(const Canvas& canvas, const WindowBuffer& window,
+                  const std::optional<std::vector<Rect>>& changed);
+    Repaint paintByCopy(const Canvas& canvas, Vec2 origin, const std::optional<std::vector<Rect>>& changed);
+    void submitPart(const Canvas& canvas, const Transform& projection,
+                    const std::function<void(const std::optional<Rect>&)>& cutTo,
+                    std::optional<Rect> clearing, std::optional<Rect> only);
+
+    /// Paints only the `parts` of the canvas, or all of it when there are none.
     void submit(const Canvas& canvas, const TexturePtr& target, Vec2 origin = {},
-                std::optional<Rect> only = {});
+                std::span<const Rect> parts = {});
 
     std::unique_ptr<GpuTextures> textures_;
     std::unique_ptr<Programs> programs_;
