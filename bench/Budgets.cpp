@@ -1,10 +1,14 @@
 #include "Budgets.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <thread>
 
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "Figures.h"
 #include "Floor.h"
@@ -20,7 +24,7 @@ using test::Program;
 
 void printRow(std::string_view what, std::string_view measured, std::string_view relative,
               std::string_view budget, std::string_view verdict) {
-    fmt::print("{:<56}{:>12}{:>18}{:>12}  {}\n", what, measured, relative, budget, verdict);
+    fmt::print("{:<64}{:>12}{:>18}{:>12}  {}\n", what, measured, relative, budget, verdict);
     std::fflush(stdout);
 }
 
@@ -144,6 +148,60 @@ void printGame() {
              verdictOn(peak - floor.memory, kAboveFloor));
 }
 
+/// Hands each run of a benchmark to `onRun`, and prints nothing.
+class Collector : public benchmark::BenchmarkReporter {
+public:
+    explicit Collector(std::function<void(const Run&)> onRun) : onRun_(std::move(onRun)) {}
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            onRun_(run);
+    }
+
+private:
+    std::function<void(const Run&)> onRun_;
+};
+
+/// Sends what this process prints to nowhere for its lifetime: the benchmarks run a whole client, which logs.
+class QuietOutput {
+public:
+    QuietOutput() : saved_((std::fflush(stdout), dup(STDOUT_FILENO))) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDOUT_FILENO);
+        close(nowhere);
+    }
+    QuietOutput(const QuietOutput&) = delete;
+    QuietOutput& operator=(const QuietOutput&) = delete;
+    ~QuietOutput() {
+        std::fflush(stdout);
+        dup2(saved_, STDOUT_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_;
+};
+
+/// Frames that change everywhere, from the benchmarks of the same names: the median of three runs of each.
+void printWholeFrames() {
+    constexpr int kRounds = 3;
+    const std::pair<std::string_view, double> rows[] = {{"TwoThousandMovingSprites", 1.8},
+                                                        {"TwelveSeatRoomRepaintedWhole", 1.5}};
+    const double floor = theFloor().frame;
+    for (const auto& [name, budget] : rows) {
+        Samples frames;
+        Collector collector([&](const benchmark::BenchmarkReporter::Run& run) {
+            frames.add(run.counters.at("x floor") * floor);
+        });
+        {
+            const QuietOutput quiet;
+            for (int round = 0; round < kRounds; ++round)
+                benchmark::RunSpecifiedBenchmarks(&collector, std::string(name));
+        }
+        printTime(fmt::format("{}, a frame", name), frames.median(), floor, budget);
+    }
+}
+
 void printGrowth() {
     Program changes = probe("growth");
     printAmount("growth over 200 scene changes and 20 restarts", awaitFigure(changes, "growth"), " MB", 5);
@@ -166,6 +224,7 @@ void printBudgets() {
     printGame();
     printStillScreen();
     printRealWindow();
+    printWholeFrames();
     printGrowth();
 }
 
