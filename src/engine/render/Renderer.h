@@ -65,13 +65,15 @@ private:
     Repaint paint(const Canvas& canvas, const WindowBuffer& window,
                   const std::optional<std::vector<Rect>>& changed);
     Repaint paintByCopy(const Canvas& canvas, Vec2 origin, const std::optional<std::vector<Rect>>& changed);
-    void submitPart(const Canvas& canvas, const Transform& projection,
-                    const std::function<void(const std::optional<Rect>&)>& cutTo,
-                    std::optional<Rect> clearing, std::optional<Rect> only);
 
     /// Paints only the `parts` of the canvas, or all of it when there are none.
     void submit(const Canvas& canvas, const TexturePtr& target, Vec2 origin = {},
                 std::span<const Rect> parts = {});
+
+    /// Clears `clearing`, or everything, and draws the batches that reach `only`, or all of them.
+    void submitPart(const Canvas& canvas, const Transform& projection,
+                    const std::function<void(const std::optional<Rect>&)>& cutTo,
+                    std::optional<Rect> clearing, std::optional<Rect> only);
 
     std::unique_ptr<GpuTextures> textures_;
     std::unique_ptr<Programs> programs_;
@@ -79,8 +81,7 @@ private:
     unsigned vertexBuffer_ = 0;
     FrameStats stats_;
 
-    std::vector<Footprint> footprints_;          // of the frame in the window
-    std::vector<std::optional<Rect>> repaints_;  // latest first; absent for a whole frame
+    std::vector<Footprint> footprints_;  // of the frame in the window
     TexturePtr keptFrame_;
     bool keptFrameIsCurrent_ = false;
 };
