@@ -135,10 +135,12 @@ void printRealWindow() {
 void printGame() {
     const Floor& floor = theFloor();
     Program game = probe("game");
-    const double frames = awaitFigure(game, "frames");
-    printTime(fmt::format("room frame, median of a game's {} drawn", frames), awaitFigure(game, "median"),
+    const double drawn = awaitFigure(game, "drawn");
+    printTime(fmt::format("room frame, median of a game's {} drawn", drawn), awaitFigure(game, "median"),
               floor.frame, 2);
-    printTime("room frame, 99th percentile", awaitFigure(game, "99th"), floor.frame, 6);
+    const double shown = awaitFigure(game, "shown");
+    printTime(fmt::format("room frame, 99th percentile of all {} shown", shown), awaitFigure(game, "99th"),
+              floor.frame, 6);
     printTime("update and batching in it, median", awaitFigure(game, "batching"), floor.frame, 0.25);
 
     constexpr double kAboveFloor = 150;

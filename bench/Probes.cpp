@@ -32,14 +32,17 @@ void timeEntry(void (Session::*tap)(), std::string_view scene, bool (*isComplete
     reportFigure("entry", seconds);
 }
 
-/// Frames in which nothing changed are left out: they cost next to nothing, and would be the median.
+/// Every frame is shown, so the percentile is over all of them; one in which nothing changed costs its step.
+/// The median is over the frames that draw, as the others cost next to nothing and would be it.
 void playGame() {
     Session session;
-    Samples frames, batching;
+    Samples shown, drawn, batching;
     engine::Canvas canvas{Size{}};
     session.onFrame = [&](const Session::Frame& frame) {
-        if (!frame.drawn || !session.stage().isScene("room")) return;
-        frames.add(frame.updating + frame.drawing);
+        if (!session.stage().isScene("room")) return;
+        shown.add(frame.updating + frame.drawing);
+        if (!frame.drawn) return;
+        drawn.add(frame.updating + frame.drawing);
 
         // The renderer's walk cannot be told from its drawing, so the scene is walked once more.
         Director& director = Director::getInstance();
@@ -54,9 +57,11 @@ void playGame() {
     session.me.playToResult();
     session.step(3);
 
-    reportFigure("frames", frames.count());
-    reportFigure("median", frames.median());
-    reportFigure("99th", frames.percentile(99));
+    reportFigure("drawn", drawn.count());
+    reportFigure("median", drawn.median());
+    reportFigure("shown", shown.count());
+    reportFigure("99th", shown.percentile(99));
+    reportFigure("99th drawn", drawn.percentile(99));
     reportFigure("batching", batching.median());
     reportFigure("peak", peakMegabytes(getpid()));
 }
