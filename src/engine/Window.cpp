@@ -4,10 +4,10 @@
 #include <chrono>
 #include <cmath>
 #include <map>
-#include <thread>
 
 #include <SDL.h>
 
+#include "engine/FrameWait.h"
 #include "engine/input/EditBoxNode.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
@@ -70,8 +70,10 @@ public:
     void runFrame(Director& director) {
         // After a slow frame the rhythm starts afresh instead of hurrying to catch up.
         frameDue_ = std::max(frameDue_ + kFramePeriod, Clock::now());
-        std::this_thread::sleep_until(frameDue_);
-        for (SDL_Event event; SDL_PollEvent(&event);)
+        // An input method may deliver its text by other ways than the display's connection.
+        const bool fetch = wait_.sleepUntil(frameDue_) || SDL_IsTextInputActive();
+        bool talked = false;
+        for (SDL_Event event; nextEvent(fetch, event); talked = true)
             handle(event, director);
         director.setFrameSize(frame_.size());
 
@@ -84,10 +86,18 @@ public:
             const Rect window{0, 0, drawable_.width, drawable_.height};
             context_.present(repaint->whole ? std::span(&window, 1) : std::span<const Rect>(repaint->areas));
             if (context_.backBufferAge() == 0) director.requestRedraw();
+            talked = true;
         }
+        if (talked) wait_.noteTraffic();
     }
 
 private:
+    /// `fetch` asks the window system too; otherwise only what is queued already, such as pushed events.
+    static bool nextEvent(bool fetch, SDL_Event& event) {
+        return fetch ? SDL_PollEvent(&event) == 1
+                     : SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+    }
+
     void measure() {
         int width = 0;
         int height = 0;
@@ -213,6 +223,7 @@ private:
     float narrowest_;
     float widest_;
     GlContext context_;
+    FrameWait wait_{context_.window()};
     Renderer renderer_;
 
     Size drawable_;  // pixels
