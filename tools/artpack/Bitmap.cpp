@@ -8,6 +8,8 @@
 #include <librsvg/rsvg.h>
 #include <png.h>
 
+#include "artpack/PartedPng.h"
+
 namespace moonharbor::artpack {
 namespace {
 
@@ -78,14 +80,7 @@ void Bitmap::saveJpeg(const std::filesystem::path& jpeg) const {
 }
 
 void Bitmap::savePng(const std::filesystem::path& png) const {
-    png_image image{.version = PNG_IMAGE_VERSION,
-                    .width = static_cast<png_uint_32>(width_),
-                    .height = static_cast<png_uint_32>(height_),
-                    .format = PNG_FORMAT_RGBA,
-                    .flags = PNG_IMAGE_FLAG_FAST};
-    if (!png_image_write_to_file(&image, png.c_str(), 0, pixels_.data(), 0, nullptr)) {
-        throw std::runtime_error("cannot write " + png.string() + ": " + image.message);
-    }
+    writePartedPng(png, width_, height_, reinterpret_cast<const std::uint8_t*>(pixels_.data()));
 }
 
 Area Bitmap::visibleArea() const {

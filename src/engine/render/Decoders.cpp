@@ -13,6 +13,8 @@ constexpr std::size_t kMostWaiting = 8;
 }  // namespace
 
 Decoders::Decoders(std::vector<Job> jobs) : jobs_(std::move(jobs)) {
+    for (std::size_t job = 0; job < jobs_.size(); ++job)
+        todo_.push_back({job, 0});
     while (threads_.size() < std::min(jobs_.size(), kMostThreads))
         threads_.emplace_back([this] { work(); });
 }
@@ -25,7 +27,10 @@ Decoders::~Decoders() {
 
 std::optional<Decoders::Result> Decoders::next() {
     std::unique_lock lock(mutex_);
-    hasResult_.wait(lock, [this] { return !results_.empty() || finished_ == jobs_.size(); });
+    // Parts found after the threads began may want more of them.
+    while (threads_.size() < kMostThreads && todo_.size() > 1)
+        threads_.emplace_back([this] { work(); });
+    hasResult_.wait(lock, [this] { return !results_.empty() || isDone(); });
     if (results_.empty()) return std::nullopt;
     std::optional<Result> result(std::in_place);
     std::swap(*result, results_.front());
@@ -37,20 +42,38 @@ std::optional<Decoders::Result> Decoders::next() {
 void Decoders::work() {
     const SdlThreadScope scope;
     std::unique_lock lock(mutex_);
-    while (begun_ < jobs_.size()) {
-        const std::size_t index = begun_++;
-        const Job& job = jobs_[index];
+    while (true) {
+        hasWork_.wait(lock, [this] { return !todo_.empty() || working_ == 0; });
+        if (todo_.empty()) break;
+        const Part part = todo_.front();
+        todo_.pop_front();
+        ++working_;
         lock.unlock();
-        const auto take = [&](Strip strip) {
-            for (int i = 0; i < job.halvings; ++i)
-                strip = strip.halved();
-            deliver({index, std::move(strip)});
-        };
-        if (!readStrips(job.file, take)) deliver({index, std::nullopt});
+        decode(part);
         lock.lock();
-        ++finished_;
+        --working_;
+        if (isDone()) {
+            hasWork_.notify_all();
+            hasResult_.notify_one();
+        }
     }
-    hasResult_.notify_one();
+}
+
+void Decoders::decode(Part part) {
+    const Job& job = jobs_[part.job];
+    if (part.part == 0) {
+        const int parts = countParts(job.file);
+        const std::unique_lock lock(mutex_);
+        for (int other = parts - 1; other > 0; --other)
+            todo_.push_front({part.job, other});
+        if (parts > 1) hasWork_.notify_all();
+    }
+    const auto take = [&](Strip strip) {
+        for (int i = 0; i < job.halvings; ++i)
+            strip = strip.halved();
+        deliver({part.job, std::move(strip)});
+    };
+    if (!readStrips(job.file, part.part, take)) deliver({part.job, std::nullopt});
 }
 
 void Decoders::deliver(Result result) {

@@ -117,16 +117,21 @@ std::vector<std::string> GpuTextures::prepare(const Canvas& canvas) {
         jobs.push_back({texture->getFile(), halvings});
 
     std::vector<std::string> damaged;
+    std::vector<bool> begun(wanted.size()), lost(wanted.size());
     Decoders decoders(std::move(jobs));
     while (auto result = decoders.next()) {
+        if (lost[result->job]) continue;
         const auto& [texture, halvings] = wanted[result->job];
+        std::unique_ptr<Copy>& copy = copies_[halvings][texture];
         if (!result->strip) {
+            lost[result->job] = true;
             damaged.push_back(texture->getPath());
+            begun[result->job] = false;  // its copy begins again, transparent
             result->strip = {0, 1, Bitmap::filled(1, 1, {0, 0, 0, 0})};
         }
         const auto& [top, height, pixels] = *result->strip;
-        std::unique_ptr<Copy>& copy = copies_[halvings][texture];
-        if (top == 0) {
+        if (!begun[result->job]) {
+            begun[result->job] = true;
             copy = std::make_unique<Copy>(pixels.width, height);
             copy->lastShown = frame_;
         }

@@ -9,12 +9,14 @@
 #include <png.h>
 
 #include "engine/render/Material.h"
+#include "engine/render/PartedPng.h"
 
 namespace moonharbor::engine {
 namespace {
 
 constexpr int kStripPixels = 64 * 1024;
 constexpr int kRowsAtLeast = 1 << kMostHalvings;
+static_assert(4 % kRowsAtLeast == 0, "a part of a file begins where a strip may");
 
 struct DamagedPng {};
 
@@ -75,6 +77,10 @@ void premultiply(Bitmap& bitmap) {
     }
 }
 
+int rowsOfStrip(int width) {
+    return kRowsAtLeast * std::max(kStripPixels / width / kRowsAtLeast, 1);
+}
+
 /// Two channels at a time, each with a byte of room above it.
 Color average(const std::array<Color, 4>& colors) {
     constexpr std::uint32_t kLanes = 0x00FF00FF;
@@ -99,10 +105,21 @@ Strip Strip::halved() const {
     return {top / 2, pictureHeight / 2, std::move(half)};
 }
 
-bool readStrips(const std::string& file, const std::function<void(Strip)>& take) {
+int countParts(const std::string& file) {
+    const std::optional<PartedPng> png = PartedPng::open(file);
+    return png ? png->parts() : 1;
+}
+
+bool readStrips(const std::string& file, int part, const std::function<void(Strip)>& take) {
+    if (const std::optional<PartedPng> parted = PartedPng::open(file)) {
+        return parted->read(part, rowsOfStrip(parted->width()), [&](int top, Bitmap pixels) {
+            premultiply(pixels);
+            take({top, parted->height(), std::move(pixels)});
+        });
+    }
     try {
         if (PngFile png(file); png.open()) {
-            const int rows = kRowsAtLeast * std::max(kStripPixels / png.width() / kRowsAtLeast, 1);
+            const int rows = rowsOfStrip(png.width());
             for (int top = 0; top < png.height(); top += rows) {
                 Bitmap pixels = png.read(std::min(rows, png.height() - top));
                 premultiply(pixels);

@@ -18,8 +18,12 @@ struct Strip {
     Strip halved() const;
 };
 
-/// Answers false when the file is missing or damaged, possibly after some strips. Strips can be halved
-/// kMostHalvings times and still fit together.
-bool readStrips(const std::string& file, const std::function<void(Strip)>& take);
+/// How many parts of the file can be read side by side, by calls of their own: one but for a PNG written in
+/// parts (engine/render/PartedPng).
+int countParts(const std::string& file);
+
+/// Reads one part of the file. Answers false when the file is missing or damaged, possibly after some
+/// strips. Strips can be halved kMostHalvings times and still fit together, across parts too.
+bool readStrips(const std::string& file, int part, const std::function<void(Strip)>& take);
 
 }  // namespace moonharbor::engine
