@@ -15,6 +15,7 @@
 #include "Budgets.h"
 #include "Floor.h"
 #include "Probes.h"
+#include "engine/base/Allocator.h"
 #include "engine/base/Contract.h"
 
 namespace moonharbor::bench {
@@ -52,6 +53,7 @@ int run(int argc, char** argv) {
 }  // namespace moonharbor::bench
 
 int main(int argc, char** argv) {
+    moonharbor::engine::allocator::setUp();  // as the client does, before its threads
     try {
         return moonharbor::bench::run(argc, argv);
     } catch (const std::exception& error) {

@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <exception>
 
+#include "engine/base/Allocator.h"
 #include "host/Host.h"
 #include "host/Options.h"
 
 int main(int argc, char** argv) {
+    moonharbor::engine::allocator::setUp();
     std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     std::signal(SIGPIPE, SIG_IGN);  // SDL turns SIGINT and SIGTERM into a closed window.
     try {

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <fstream>
 
 #include "engine/SceneFixture.h"
 #include "engine/base/Utf8.h"
 #include "engine/input/EditBoxNode.h"
+#include "engine/text/FontFallback.h"
 #include "engine/text/TextNode.h"
 
 namespace moonharbor::test {
@@ -125,6 +127,40 @@ TEST_F(TextTest, EmojiAndOtherScriptsAreDrawnFromTheFontsThatHaveThem) {
     EXPECT_EQ(glyphsOf(U"狼1").front(), (GlyphId{0, glyphsOf(U"狼").front().index})) << "the typeface's own";
     EXPECT_EQ(fitLine(U"👨‍👩‍👧👨‍👩‍👧", 40, 60), 5)
         << "a sequence stays whole on a line";
+}
+
+/// Kilobytes of the process's memory that mappings of the file at `path` hold.
+long residentKilobytesOf(const std::string& path) {
+    std::ifstream maps("/proc/self/smaps");
+    long kilobytes = 0;
+    bool inFile = false;
+    for (std::string line; std::getline(maps, line);) {
+        if (line.ends_with(path)) {
+            inFile = true;
+        } else if (line.starts_with("Rss:") && inFile) {
+            kilobytes += std::stol(line.substr(4));
+            inFile = false;
+        }
+    }
+    return kilobytes;
+}
+
+TEST_F(TextTest, FontFilesLetGoOfTheirPagesAndDrawTheSameAfterwards) {
+    Font& font = Font::getInstance();
+    const std::string typeface = FontFallback().main().path;
+    const GlyphId glyphs[] = {*font.glyphOf(U'狼'), glyphsOf(U"🐺").front(), glyphsOf(U"늑").front()};
+    const auto draw = [&] {
+        std::vector<std::vector<Color>> pictures;
+        for (const GlyphId glyph : glyphs)
+            pictures.push_back(font.rasterize(glyph, {40, 2}).bitmap.pixels);
+        return pictures;
+    };
+    const auto before = draw();
+    ASSERT_GT(residentKilobytesOf(typeface), 0);
+    font.letGoOfFilePages();
+    EXPECT_EQ(residentKilobytesOf(typeface), 0);
+    EXPECT_EQ(draw(), before);
+    EXPECT_GT(residentKilobytesOf(typeface), 0);
 }
 
 TEST_F(TextTest, EmojiKeepTheirColoursAndTheLinesBatching) {

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Font.h"
 
 namespace moonharbor {
 
@@ -76,6 +77,7 @@ void Stage::replaceScene(std::shared_ptr<Scene> scene) {
     scene->start();
 
     engine::TextureCache::getInstance().removeUnusedTextures();
+    engine::Font::getInstance().letGoOfFilePages();
     hooks.sceneEntered();
     trace("=====>tick Stage replaceScene: \t{}\t{}", scene->name,
           double(std::clock() - began) / CLOCKS_PER_SEC);

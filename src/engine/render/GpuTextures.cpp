@@ -5,8 +5,8 @@
 #include <set>
 
 #include <GLES2/gl2.h>
-#include <malloc.h>
 
+#include "engine/base/Allocator.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Decoders.h"
 
@@ -15,22 +15,6 @@ namespace {
 
 /// Of pictures that the frame does not show, this much is kept when others are loaded.
 constexpr std::size_t kHiddenBytes = 12 << 20;
-
-/// A software rasteriser keeps textures on the heap, where sheets that come and go would leave holes of their
-/// size. With a fixed threshold, each is a mapping of its own that returns to the system.
-void keepSheetsOffTheHeap() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 512 << 10);
-    mallopt(M_TRIM_THRESHOLD, 8 << 20);  // more than a frame borrows and gives back
-    mallopt(M_ARENA_MAX, 1);             // or every decoder's thread would keep as much
-#endif
-}
-
-void returnFreeMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 }  // namespace
 
@@ -64,7 +48,7 @@ struct GpuTextures::Copy {
 };
 
 GpuTextures::GpuTextures() {
-    keepSheetsOffTheHeap();
+    allocator::setUp();  // for a program that has not
 }
 
 GpuTextures::~GpuTextures() = default;
@@ -137,7 +121,7 @@ std::vector<std::string> GpuTextures::prepare(const Canvas& canvas) {
         }
         copy->write(0, top, pixels);
     }
-    returnFreeMemory();
+    allocator::giveBackFreePages();
     return damaged;
 }
 

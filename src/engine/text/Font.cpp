@@ -11,6 +11,7 @@
 #include FT_STROKER_H
 #include <hb.h>
 
+#include "engine/io/MappedFile.h"
 #include "engine/text/FontFallback.h"
 #include "engine/text/GlyphPixels.h"
 
@@ -35,16 +36,23 @@ bool isInvisible(char32_t c) {
 
 struct Face {
     FontFallback::File file;
+    MappedFile bytes{file.path};  // read in place by FreeType and HarfBuzz alike
     FT_Face face = nullptr;
     bool colored = false;                      // drawn from strikes of colour pictures
     Owned<hb_font_t, hb_font_destroy> shaper;  // made when first needed
     float unitsPerEm = 1;
 
+    explicit Face(FontFallback::File found) : file(std::move(found)) {}
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
     ~Face() { FT_Done_Face(face); }
 
     hb_font_t* shaperOf() {
         if (!shaper) {
-            const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(file.path.c_str()));
+            const auto data = bytes.bytes();
+            const Owned<hb_blob_t, hb_blob_destroy> blob(
+                hb_blob_create(reinterpret_cast<const char*>(data.data()), static_cast<unsigned>(data.size()),
+                               HB_MEMORY_MODE_READONLY, nullptr, nullptr));
             const Owned<hb_face_t, hb_face_destroy> shapes(hb_face_create(blob.get(), file.index));
             shaper.reset(hb_font_create(shapes.get()));
             const auto units = static_cast<int>(hb_face_get_upem(shapes.get()));
@@ -163,9 +171,11 @@ struct Font::Faces {
     std::uint32_t faceOf(const FontFallback::File& file) {
         const auto known = std::ranges::find(faces, file, [](const auto& face) { return face->file; });
         if (known != faces.end()) return static_cast<std::uint32_t>(known - faces.begin());
-        auto face = std::make_unique<Face>();
-        face->file = file;
-        if (FT_New_Face(library, file.path.c_str(), file.index, &face->face) != 0) return 0;
+        auto face = std::make_unique<Face>(file);
+        const auto data = face->bytes.bytes();
+        if (data.empty() || FT_New_Memory_Face(library, data.data(), static_cast<FT_Long>(data.size()),
+                                               file.index, &face->face) != 0)
+            return 0;
         face->colored = FT_HAS_COLOR(face->face) && !FT_IS_SCALABLE(face->face);
         faces.push_back(std::move(face));
         return static_cast<std::uint32_t>(faces.size() - 1);
@@ -251,6 +261,11 @@ void Font::shape(std::u32string_view text, std::size_t start, std::size_t end, s
                           {static_cast<float>(positions[i].x_offset) / em,
                            static_cast<float>(positions[i].y_offset) / em}});
     }
+}
+
+void Font::letGoOfFilePages() const {
+    for (const auto& face : faces_->faces)
+        face->bytes.letGoOfPages();
 }
 
 bool Font::isColored(std::uint32_t face) const {

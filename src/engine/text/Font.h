@@ -66,6 +66,11 @@ public:
     void shape(std::u32string_view text, std::size_t start, std::size_t end, std::uint32_t face,
                std::vector<ShapedGlyph>& glyphs);
 
+    /// The pages of the font files read so far stop counting as the process's memory; a glyph drawn later
+    /// reads them again. Each new name may touch more of them, so without this an evening would hold most of
+    /// the typeface's twenty megabytes.
+    void letGoOfFilePages() const;
+
     bool isColored(std::uint32_t face) const;
     Raster rasterize(GlyphId glyph, const GlyphStyle& style);
 
