@@ -57,6 +57,15 @@ TEST_F(StartUpTest, TheDescriptorChoosesTheServer) {
     EXPECT_EQ(config.ResourceURL, "http://r");
 }
 
+TEST_F(StartUpTest, TheRequestGoesOutInTheFirstFrameAndItsAnswerIsReadInTheSecond) {
+    start();
+    stepFrame();
+    EXPECT_THAT(web.requests, SizeIs(1));
+    EXPECT_TRUE(stage().isScene("logo"));
+    stepFrame();
+    EXPECT_TRUE(stage().isScene("login"));
+}
+
 TEST_F(StartUpTest, AStaticListIsAskedWithAQueryOfItsOwn) {
     clientSetup.variant = "iosluo";
     web.pages["/s0.json"] = web.pages.at(kDescriptorPath);
@@ -78,18 +87,16 @@ TEST_F(StartUpTest, EveryFailedRequestOffersARetry) {
     const WebPeer::Page good = web.pages.at(kDescriptorPath);
     for (const auto device : {DevicePlatform::Android, DevicePlatform::Ios}) {
         clientSetup.device = device;
+        // Each answer is put in place before the request that it answers can go out.
+        web.pages[kDescriptorPath] = {good.body, 500};
         start();
-        for (const WebPeer::Page& bad : {WebPeer::Page{good.body, 500},
-                                         {good.body, 200, Delivery::CutHalfway},
-                                         {""},
-                                         {"[]"},
-                                         {"<html>"}}) {
-            web.pages[kDescriptorPath] = bad;
+        for (const WebPeer::Page& next :
+             {WebPeer::Page{good.body, 200, Delivery::CutHalfway}, {""}, {"[]"}, {"<html>"}, good}) {
             waitForText(kRetryText);
+            web.pages[kDescriptorPath] = next;
             tap("confirm");
             EXPECT_FALSE(isShowing(kRetryText));
         }
-        web.pages[kDescriptorPath] = good;
         waitForScene("login");
     }
 }

@@ -122,6 +122,9 @@ Http::~Http() {
 Http::Id Http::send(HttpRequest request, Callback callback) {
     const Id id = ++pool_->lastId;
     pool_->transfers.try_emplace(id, pool_->multi.get(), std::move(request), std::move(callback));
+    // The connection begins now, so that the request goes out in the next frame rather than the one after.
+    int count = 0;
+    curl_multi_perform(pool_->multi.get(), &count);
     return id;
 }
 

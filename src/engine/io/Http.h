@@ -25,7 +25,8 @@ struct HttpRequest {
     std::optional<double> readTimeout;     ///< of silence after that
 
     /// Takes a successful answer piece by piece, in place of the response's body; false aborts. It runs
-    /// in the middle of a transfer, so it must neither throw nor call Http.
+    /// in the middle of a transfer, in a frame or in another request's send, so it must neither throw nor
+    /// call Http.
     std::function<bool(std::string_view)> sink;
 };
 
