@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/base/Allocator.h"
+#include "engine/text/FontFallback.h"
 #include "host/Host.h"
 #include "host/Options.h"
 
@@ -12,7 +13,10 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     std::signal(SIGPIPE, SIG_IGN);  // SDL turns SIGINT and SIGTERM into a closed window.
     try {
-        if (const auto options = moonharbor::Options::parse(argc, argv)) moonharbor::Host(*options).run();
+        if (const auto options = moonharbor::Options::parse(argc, argv)) {
+            moonharbor::engine::FontFallback::readInstalledFonts();  // while the window opens
+            moonharbor::Host(*options).run();
+        }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "moonharbor: %s\n", error.what());

@@ -1,6 +1,7 @@
 #include "engine/text/FontFallback.h"
 
 #include <algorithm>
+#include <future>
 
 #include <fontconfig/fontconfig.h>
 
@@ -59,6 +60,7 @@ bool has(FcPattern* font, char32_t character) {
 
 }  // namespace
 
+/// The installed fonts, as fontconfig describes them: a fact of the system rather than of a run.
 struct FontFallback::Fonts {
     Config config{FcInitLoadConfigAndFonts()};
     FontSet sorted[2];  // plain and in colour first, each sorted when first needed
@@ -75,14 +77,25 @@ struct FontFallback::Fonts {
         }
         return fonts.get();
     }
+
+    /// Read once in a process, on a thread of its own, since that takes several milliseconds.
+    static const std::shared_future<std::unique_ptr<Fonts>>& reading() {
+        static const std::shared_future<std::unique_ptr<Fonts>> read =
+            std::async(std::launch::async, [] { return std::make_unique<Fonts>(); });
+        return read;
+    }
+
+    static Fonts& installed() { return *reading().get(); }
 };
 
-FontFallback::FontFallback() : fonts_(std::make_unique<Fonts>()), main_(findTypeface(fonts_->config.get())) {}
+void FontFallback::readInstalledFonts() {
+    Fonts::reading();
+}
 
-FontFallback::~FontFallback() = default;
+FontFallback::FontFallback() : fonts_(Fonts::installed()), main_(findTypeface(fonts_.config.get())) {}
 
 std::optional<FontFallback::File> FontFallback::find(std::u32string_view characters, bool emoji) {
-    const FcFontSet* fonts = fonts_->inOrder(emoji);
+    const FcFontSet* fonts = fonts_.inOrder(emoji);
     if (!fonts || characters.empty()) return {};
     FcPattern* first = nullptr;
     for (int i = 0; i < fonts->nfont; ++i) {

@@ -2,7 +2,6 @@
 // fontconfig's order of fallbacks, that has it.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +16,12 @@ public:
         friend bool operator==(const File&, const File&) = default;
     };
 
+    /// Begins to read what fonts are installed, for the first FontFallback not to wait as long. The reading
+    /// is shared by every FontFallback in the process, across restarts.
+    static void readInstalledFonts();
+
     /// Throws when the typeface is not installed.
     FontFallback();
-    ~FontFallback();
 
     const File& main() const { return main_; }
 
@@ -30,7 +32,7 @@ public:
 private:
     struct Fonts;
 
-    std::unique_ptr<Fonts> fonts_;
+    Fonts& fonts_;
     File main_;
 };
 
