@@ -28,7 +28,7 @@ Decoders::~Decoders() {
 std::optional<Decoders::Result> Decoders::next() {
     std::unique_lock lock(mutex_);
     // Parts found after the threads began may want more of them.
-    while (threads_.size() < kMostThreads && todo_.size() > 1)
+    while (threads_.size() < kMostThreads && todo_.size() > threads_.size())
         threads_.emplace_back([this] { work(); });
     hasResult_.wait(lock, [this] { return !results_.empty() || isDone(); });
     if (results_.empty()) return std::nullopt;

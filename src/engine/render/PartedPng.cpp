@@ -114,6 +114,7 @@ std::string PartedPng::readStream(std::uint32_t begin, std::uint32_t end) const 
 }
 
 bool PartedPng::read(int part, int rows, const std::function<void(int top, Bitmap straight)>& take) const {
+    if (part < 0 || part >= parts()) return false;
     const auto index = static_cast<std::size_t>(part);
     const std::uint32_t end = index + 1 < starts_.size() ? starts_[index + 1] : streamSize_;
     std::string compressed = readStream(starts_[index], end);
