@@ -71,6 +71,9 @@ public:
     /// Of every shape in drawing order; kept only for the window's canvas.
     const std::vector<Footprint>& getFootprints() const { return footprints_; }
 
+    /// Hands the footprints over for `earlier` ones, whose memory the canvas reuses once it is reset.
+    void tradeFootprints(std::vector<Footprint>& earlier) { footprints_.swap(earlier); }
+
     /// Whether an opaque picture fills the canvas, so that it needs no clearing.
     bool isCovered() const { return covered_; }
     bool usesStencil() const { return usesStencil_; }

@@ -140,7 +140,7 @@ std::optional<Repaint> Renderer::render(Director& director, const WindowBuffer& 
 
     std::optional<std::vector<Rect>> changed;
     if (!whole) changed = changedAreas(footprints_, canvas.getFootprints());
-    footprints_ = canvas.getFootprints();
+    canvas.tradeFootprints(footprints_);
     std::optional<Repaint> repaint;
     if (!changed || !changed->empty()) repaint = paint(canvas, window, changed);
     canvas.reset({});

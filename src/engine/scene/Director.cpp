@@ -98,7 +98,9 @@ void Director::collect(const NodePtr& node, FrameWork& work) {
 void Director::step(double delay) {
     Scheduler::getInstance().step(delay);
 
-    FrameWork work;
+    // A step taken within this one gets a snapshot of its own.
+    std::unique_ptr<FrameWork> held = spareWork_ ? std::move(spareWork_) : std::make_unique<FrameWork>();
+    FrameWork& work = *held;
     if (scene_ && scene_->busy_ > 0) collect(scene_, work);
     for (const auto& [node, playback] : work.actions) {
         if (!node->running_ || node->actionsPaused_ || playback->isStopped()) continue;
@@ -109,6 +111,9 @@ void Director::step(double delay) {
     for (const NodePtr& node : work.updates) {
         if (const auto update = node->update_; update && node->running_) guard([&] { (*update)(delay); });
     }
+    work.actions.clear();
+    work.updates.clear();
+    spareWork_ = std::move(held);
 
     if (const auto box = getFocus(); box && !box->isShown()) setFocus(nullptr);
 }
