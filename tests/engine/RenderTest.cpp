@@ -211,6 +211,14 @@ TEST_F(RenderTest, APictureFirstShownSmallKeepsItsDetailForLater) {
     expectColors(capture(), {{{401, 1001}, kWhite}, {{403, 1001}, kBlack}, {{200, 1700}, {128, 128, 128}}});
 }
 
+TEST_F(RenderTest, APictureFirstShownAtTwoSizesAtOnceHasTheDetailOfEach) {
+    const SpriteFrame striped =
+        picture(1000, [](int x, int y) { return y >= 990 || x % 2 == 0 ? kWhite : kBlack; });
+    put<SpriteNode>(scene(), {0, -600}, striped)->setScale(2);
+    put<SpriteNode>(scene(), {0, 1500}, striped)->setScale(0.4f);
+    expectColors(capture(), {{{401, 1001}, kWhite}, {{403, 1001}, kBlack}, {{200, 1700}, {128, 128, 128}}});
+}
+
 TEST_F(RenderTest, APictureCutOffHalfwayIsNotShownInPart) {
     const auto noise = [](int, int) {
         return Color::fromHex(Random::getInstance().between(0x808080, 0xFFFFFF));

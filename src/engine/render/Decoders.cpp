@@ -13,9 +13,19 @@ constexpr std::size_t kMostWaiting = 8;
 }  // namespace
 
 Decoders::Decoders(std::vector<Job> jobs) : jobs_(std::move(jobs)) {
-    for (std::size_t job = 0; job < jobs_.size(); ++job)
-        todo_.push_back({job, 0});
-    while (threads_.size() < std::min(jobs_.size(), kMostThreads))
+    for (std::size_t job = 0; job < jobs_.size(); ++job) {
+        const auto sameFile = std::ranges::find(
+            files_, jobs_[job].file,
+            [this](const auto& file) -> const std::string& { return jobs_[file.front()].file; });
+        if (sameFile != files_.end()) {
+            sameFile->push_back(job);
+            std::ranges::sort(*sameFile, {}, [this](std::size_t other) { return jobs_[other].halvings; });
+        } else {
+            todo_.push_back({files_.size(), 0});
+            files_.push_back({job});
+        }
+    }
+    while (threads_.size() < std::min(files_.size(), kMostThreads))
         threads_.emplace_back([this] { work(); });
 }
 
@@ -60,20 +70,27 @@ void Decoders::work() {
 }
 
 void Decoders::decode(Part part) {
-    const Job& job = jobs_[part.job];
+    const std::vector<std::size_t>& sizes = files_[part.file];
+    const std::string& file = jobs_[sizes.front()].file;
     if (part.part == 0) {
-        const int parts = countParts(job.file);
+        const int parts = countParts(file);
         const std::unique_lock lock(mutex_);
         for (int other = parts - 1; other > 0; --other)
-            todo_.push_front({part.job, other});
+            todo_.push_front({part.file, other});
         if (parts > 1) hasWork_.notify_all();
     }
     const auto take = [&](Strip strip) {
-        for (int i = 0; i < job.halvings; ++i)
-            strip = strip.halved();
-        deliver({part.job, std::move(strip)});
+        int halvings = 0;
+        for (const std::size_t job : sizes) {
+            for (; halvings < jobs_[job].halvings; ++halvings)
+                strip = strip.halved();
+            deliver({job, job == sizes.back() ? std::move(strip) : strip});
+        }
     };
-    if (!readStrips(job.file, part.part, take)) deliver({part.job, std::nullopt});
+    if (!readStrips(file, part.part, take)) {
+        for (const std::size_t job : sizes)
+            deliver({job, std::nullopt});
+    }
 }
 
 void Decoders::deliver(Result result) {

@@ -1,5 +1,5 @@
 // Decodes picture files side by side on threads of its own, and hands their strips to the one that made it.
-// A file written in parts is decoded by as many threads as are free.
+// A file written in parts is decoded by as many threads as are free, and a file wanted at several sizes once.
 #pragma once
 
 #include <condition_variable>
@@ -36,7 +36,7 @@ public:
 
 private:
     struct Part {
-        std::size_t job = 0;
+        std::size_t file = 0;  // of files_
         int part = 0;
     };
 
@@ -46,6 +46,7 @@ private:
     bool isDone() const { return todo_.empty() && working_ == 0; }
 
     const std::vector<Job> jobs_;
+    std::vector<std::vector<std::size_t>> files_;  // the jobs of each file, the finest first
     std::mutex mutex_;
     std::condition_variable hasResult_;
     std::condition_variable hasRoom_;
