@@ -1,6 +1,8 @@
 #include "engine/FrameWait.h"
 
+#include <algorithm>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -9,9 +11,11 @@
 namespace moonharbor::engine {
 namespace {
 
+using namespace std::chrono_literals;
+
 /// A signal may reach another thread than this one, and SDL turns SIGINT and SIGTERM into an event only
-/// while it fetches; this bounds how long such an event can wait, at 60 frames a second.
-constexpr int kQuietFramesAtMost = 8;
+/// while it fetches; this bounds how long such an event can wait, and so how long a quiet loop sleeps.
+constexpr auto kLongestQuiet = 133ms;
 
 }  // namespace
 
@@ -23,21 +27,34 @@ FrameWait::FrameWait(SDL_Window* window) {
     connection_ = ConnectionNumber(info.info.x11.display);
 }
 
-bool FrameWait::sleepUntil(Clock::time_point due) {
+FrameWait::Wake FrameWait::sleep(Clock::time_point due, Clock::time_point latest, Clock::duration period) {
     // Events that Xlib has already read wait in its queue, where the connection no longer shows them.
-    bool events = !display_ || talked_ || ++quietFrames_ >= kQuietFramesAtMost ||
-                  QLength(static_cast<Display*>(display_)) > 0;
+    if (!display_ || std::exchange(talked_, false) || QLength(static_cast<Display*>(display_)) > 0 ||
+        due - fetched_ >= kLongestQuiet) {
+        return fetchAt(due);
+    }
+    if (const Clock::duration over = latest - (fetched_ + kLongestQuiet); over > 0ns)
+        latest -= period * ((over + period - 1ns) / period);
+    latest = std::max(latest, due);
+
     pollfd connection{.fd = connection_, .events = POLLIN, .revents = 0};
-    for (Clock::time_point now = Clock::now(); !events && now < due; now = Clock::now()) {
-        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(due - now).count();
+    for (Clock::time_point now = Clock::now(); now < latest; now = Clock::now()) {
+        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(latest - now).count();
         const timespec wait{.tv_sec = left / 1'000'000'000, .tv_nsec = left % 1'000'000'000};
         // Something to read, or a signal, which SDL may have to turn into an event.
-        events = ppoll(&connection, 1, &wait, nullptr) != 0;
+        if (ppoll(&connection, 1, &wait, nullptr) != 0) {
+            const Clock::duration late = std::max(Clock::now() - due, Clock::duration::zero());
+            return fetchAt(due + period * ((late + period - 1ns) / period));
+        }
     }
-    std::this_thread::sleep_until(due);
-    if (events) quietFrames_ = 0;
-    talked_ = false;
-    return events;
+    std::this_thread::sleep_until(latest);
+    return {latest, false};
+}
+
+FrameWait::Wake FrameWait::fetchAt(Clock::time_point frame) {
+    std::this_thread::sleep_until(frame);
+    fetched_ = frame;
+    return {frame, true};
 }
 
 }  // namespace moonharbor::engine

@@ -1,6 +1,7 @@
 // Sleeps until the next frame is due, and tells whether the window system may have sent events meanwhile.
-// Asking an X server for events that are not there is most of what a still frame costs, so a frame after a
-// quiet wait takes only the events already queued. Without an X connection every frame asks.
+// Waking and asking an X server for events that are not there is most of what a still frame costs, so a
+// frame after a quiet wait takes only the events already queued, and a loop with nothing to do sleeps
+// through whole frames until the display has something for it. Without an X connection every frame asks.
 #pragma once
 
 #include <chrono>
@@ -13,19 +14,27 @@ class FrameWait {
 public:
     using Clock = std::chrono::steady_clock;
 
+    struct Wake {
+        Clock::time_point frame;  // the frame that is due now
+        bool fetch = true;        // SDL should fetch the window system's events before it runs
+    };
+
     /// `window` must outlive this.
     explicit FrameWait(SDL_Window* window);
 
-    /// Sleeps until `due`. True when SDL should fetch the window system's events before the frame runs.
-    bool sleepUntil(Clock::time_point due);
+    /// Sleeps until `due`, and on in whole `period`s up to `latest` while the display stays quiet; the frame
+    /// after it speaks is the next one due.
+    Wake sleep(Clock::time_point due, Clock::time_point latest, Clock::duration period);
 
     /// After a frame that talked to the display: the answers may have brought events that no wait sees.
     void noteTraffic() { talked_ = true; }
 
 private:
+    Wake fetchAt(Clock::time_point frame);
+
     void* display_ = nullptr;  // null when SDL's video driver is not X11
     int connection_ = -1;
-    int quietFrames_ = 0;  // since events were last fetched
+    Clock::time_point fetched_;  // the frame that last fetched events
     bool talked_ = true;
 };
 

@@ -70,8 +70,11 @@ public:
     void runFrame(Director& director) {
         // After a slow frame the rhythm starts afresh instead of hurrying to catch up.
         frameDue_ = std::max(frameDue_ + kFramePeriod, Clock::now());
+        const auto [frame, fetchDisplay] =
+            wait_.sleep(frameDue_, frameDue_ + kFramePeriod * idleFrames(director), kFramePeriod);
+        frameDue_ = frame;
         // An input method may deliver its text by other ways than the display's connection.
-        const bool fetch = wait_.sleepUntil(frameDue_) || SDL_IsTextInputActive();
+        const bool fetch = fetchDisplay || SDL_IsTextInputActive();
         bool talked = false;
         for (SDL_Event event; nextEvent(fetch, event); talked = true)
             handle(event, director);
@@ -92,6 +95,15 @@ public:
     }
 
 private:
+    /// Frames after the next one that would change nothing, one less for a timer that the frames' uneven
+    /// lengths make due a little early.
+    static int idleFrames(const Director& director) {
+        constexpr double kFramesAtMost = 60;  // the wait sleeps less anyway; this keeps infinity countable
+        const double frames =
+            director.secondsUntilBusy() / std::chrono::duration<double>(kFramePeriod).count();
+        return static_cast<int>(std::clamp(std::floor(frames) - 1, 0., kFramesAtMost));
+    }
+
     /// `fetch` asks the window system too; otherwise only what is queued already, such as pushed events.
     static bool nextEvent(bool fetch, SDL_Event& event) {
         return fetch ? SDL_PollEvent(&event) == 1

@@ -33,8 +33,9 @@ public:
     /// In pixels; what a run's EngineSetup starts with.
     Size getFrameSize() const;
 
-    /// One turn of the main loop: sleeps until the next frame is due, hands over the events, steps the
-    /// director and draws if anything changed. Closing the window ends the director.
+    /// One turn of the main loop: sleeps until the next frame is due, or through frames that would change
+    /// nothing until the display has input, hands over the events, steps the director and draws if anything
+    /// changed. Closing the window ends the director.
     void runFrame(Director& director);
 
     /// Waits until the latest frame has been drawn to the last pixel.

@@ -14,7 +14,10 @@ constexpr int kMaxPacketsPerFrame = 256;
 
 }  // namespace
 
-CNetWork::CNetWork() : pollId_(engine::Scheduler::getInstance().schedule([this](double) { poll(); })) {}
+CNetWork::CNetWork()
+    : pollId_(engine::Scheduler::getInstance().schedulePoll(
+          [this](double) { poll(); },
+          [this] { return connected_ && connection_ ? 0 : engine::Scheduler::kNever; })) {}
 
 CNetWork::~CNetWork() {
     if (auto* scheduler = engine::Scheduler::findInstance()) scheduler->unschedule(pollId_);

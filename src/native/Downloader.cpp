@@ -46,7 +46,10 @@ private:
     bool completed_ = false;
 };
 
-Downloader::Downloader() : tick_(Scheduler::getInstance().schedule([this](double) { reportProgress(); })) {}
+Downloader::Downloader()
+    : tick_(Scheduler::getInstance().schedulePoll(
+          [this](double) { reportProgress(); },
+          [this] { return downloadedSize_ != reportedSize_ ? 0 : Scheduler::kNever; })) {}
 
 Downloader::~Downloader() {
     if (auto* scheduler = Scheduler::findInstance()) scheduler->unschedule(tick_);

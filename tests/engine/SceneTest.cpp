@@ -158,6 +158,39 @@ TEST_F(SceneTest, TimersKeepTheirRhythmAndMayCancelEachOther) {
     EXPECT_EQ(fired, "later");
 }
 
+TEST_F(SceneTest, AStillSceneTellsHowLongNothingHappensAndAnyWorkEndsThat) {
+    Scheduler& scheduler = Scheduler::getInstance();
+    scheduler.schedulePoll([](double) {}, [] { return Scheduler::kNever; });
+    scheduler.scheduleOnce([] {}, 2);
+    const auto node = put<Node>(scene(), {});
+    node->scheduleUpdate([](double) {}, [] { return 1.25; });
+    renderer().render(director());
+    stepFrame(0.5);
+    EXPECT_DOUBLE_EQ(director().secondsUntilBusy(), 1.25);
+    node->unscheduleUpdate();
+    EXPECT_DOUBLE_EQ(director().secondsUntilBusy(), 1.5);
+    step(1.5);
+    EXPECT_EQ(director().secondsUntilBusy(), Scheduler::kNever);
+
+    std::optional<Scheduler::Id> timer;
+    const std::pair<const char*, std::function<void()>> kinds[] = {
+        {"a poll with work", [&] { timer = scheduler.schedulePoll([](double) {}, [] { return 0.; }); }},
+        {"an every-frame timer", [&] { timer = scheduler.schedule([](double) {}); }},
+        {"an update", [&] { put<Node>(*node, {})->scheduleUpdate([](double) {}); }},
+        {"an action", [&] { put<Node>(*node, {})->runAction(actions::delay(1)); }},
+        {"a change to draw", [&] {
+             node->setPosition({1, 0});
+         }}};
+    for (const auto& [kind, start] : kinds) {
+        start();
+        EXPECT_EQ(director().secondsUntilBusy(), 0) << kind;
+        if (timer) scheduler.unschedule(*std::exchange(timer, std::nullopt));
+        node->removeAllChildren();
+        renderer().render(director());
+        EXPECT_EQ(director().secondsUntilBusy(), Scheduler::kNever) << "after " << kind;
+    }
+}
+
 TEST_F(SceneTest, ATouchBelongsToTheSceneItBeganIn) {
     using enum Touch::Phase;
     std::vector<Touch> touches;

@@ -2,6 +2,7 @@
 
 #include "core/base/Control.h"
 #include "core/base/Stage.h"
+#include "engine/scene/Scheduler.h"
 
 namespace moonharbor {
 
@@ -78,7 +79,11 @@ void DisplayObject::setStageCenter() {
 }
 
 void DisplayObject::openTimer() {
-    node_->scheduleUpdate(weakly(this, [this](double delay) { onFrameCallBack(delay); }));
+    node_->scheduleUpdate(weakly(this, [this](double delay) { onFrameCallBack(delay); }),
+                          [weak = Weak<DisplayObject>(this)] {
+                              const auto held = weak.lock();
+                              return held ? held->secondsUntilFrameWork() : engine::Scheduler::kNever;
+                          });
 }
 
 void DisplayObject::closeTimer() {

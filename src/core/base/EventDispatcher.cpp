@@ -1,5 +1,7 @@
 #include "core/base/EventDispatcher.h"
 
+#include <algorithm>
+
 #include "engine/base/Contract.h"
 
 namespace moonharbor {
@@ -42,6 +44,12 @@ const EventDispatcher::Registration* EventDispatcher::find(ChannelId channel, co
         }
     }
     return nullptr;
+}
+
+bool EventDispatcher::listens(ChannelId channel) const {
+    return std::ranges::any_of(registrations_, [&](const auto& entry) {
+        return entry->channel == channel && !entry->removed && !entry->callback.expired();
+    });
 }
 
 void EventDispatcher::dispatch(ChannelId channel, const void* record) {

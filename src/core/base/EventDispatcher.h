@@ -48,6 +48,11 @@ public:
     }
 
     template <class Record>
+    bool hasEventListeners(Channel<Record> channel) const {
+        return listens(idOf(channel));
+    }
+
+    template <class Record>
     void dispatchEvent(Channel<Record> channel, const std::type_identity_t<Record>& record) {
         dispatch(idOf(channel), &record);
     }
@@ -72,6 +77,7 @@ private:
     ListenerId add(ChannelId channel, Callback callback);
     void remove(ChannelId channel, const MethodKey& key, const Tracked* listener);
     const Registration* find(ChannelId channel, const MethodKey& key) const;
+    bool listens(ChannelId channel) const;
     void dispatch(ChannelId channel, const void* record);
     void removeIf(const std::function<bool(const Registration&)>& matches);
 

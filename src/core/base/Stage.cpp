@@ -94,10 +94,12 @@ bool Stage::isScene(std::string_view name) const {
 
 void Stage::openTimer() {
     if (frameEntry_) return;
-    frameEntry_ = Scheduler::getInstance().schedule([this](double delay) {
-        std::exchange(UiState::getInstance().retired, {}).clear();
-        onFrameCallBack(delay);
-    });
+    frameEntry_ = Scheduler::getInstance().schedulePoll(
+        [this](double delay) {
+            std::exchange(UiState::getInstance().retired, {}).clear();
+            onFrameCallBack(delay);
+        },
+        [this] { return UiState::getInstance().retired.empty() ? secondsUntilFrameWork() : 0; });
 }
 
 void Stage::closeTimer() {

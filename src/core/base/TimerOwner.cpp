@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Contract.h"
+#include "engine/scene/Scheduler.h"
 
 namespace moonharbor {
 
@@ -43,6 +44,15 @@ void TimerOwner::onFrameCallBack(double delay) {
     const auto self = hold();
     dispatchEvent(Event::Frame, {*this, delay});
     onTimerCallBack(delay);
+}
+
+double TimerOwner::secondsUntilFrameWork() const {
+    if (hasEventListeners(Event::Frame)) return 0;
+    double until = engine::Scheduler::kNever;
+    for (const auto& timer : timers_) {
+        if (timer->maxTimes != 0) until = std::min(until, std::max(timer->nextCall - timerNow_, 0.));
+    }
+    return until;
 }
 
 void TimerOwner::onTimerCallBack(double delay) {

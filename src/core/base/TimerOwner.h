@@ -30,6 +30,10 @@ public:
 
     void delTimer(const Timer& timer);
 
+    /// Until a frame would do anything: 0 while "frame" has listeners or a timer is late, infinite without
+    /// timers.
+    double secondsUntilFrameWork() const;
+
 protected:
     /// Raises "frame", then runs the timers.
     void onFrameCallBack(double delay);

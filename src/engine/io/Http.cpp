@@ -110,7 +110,8 @@ struct Http::Pool {
 Http::Http() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     pool_ = std::make_unique<Pool>();
-    pool_->tick = Scheduler::getInstance().schedule([this](double delay) { update(delay); });
+    pool_->tick = Scheduler::getInstance().schedulePoll([this](double delay) { update(delay); },
+                                                        [this] { return isBusy() ? 0 : Scheduler::kNever; });
 }
 
 Http::~Http() {

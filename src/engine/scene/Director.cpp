@@ -1,5 +1,6 @@
 #include "engine/scene/Director.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/action/Action.h"
@@ -116,6 +117,21 @@ void Director::step(double delay) {
     spareWork_ = std::move(held);
 
     if (const auto box = getFocus(); box && !box->isShown()) setFocus(nullptr);
+}
+
+double Director::secondsUntilWork(const Node& node) {
+    if (!node.playbacks_.empty() || (node.update_ && !node.updateIdleFor_)) return 0;
+    double until = node.update_ ? node.updateIdleFor_() : Scheduler::kNever;
+    for (const NodePtr& child : node.children_) {
+        if (child->busy_ > 0 && until > 0) until = std::min(until, secondsUntilWork(*child));
+    }
+    return until;
+}
+
+double Director::secondsUntilBusy() const {
+    if (needsRedraw() || getFocus()) return 0;
+    const double scene = scene_ && scene_->busy_ > 0 ? secondsUntilWork(*scene_) : Scheduler::kNever;
+    return std::min(scene, Scheduler::getInstance().secondsUntilDue());
 }
 
 void Director::handleTouch(Touch::Phase phase, Vec2 designPoint, int id) {

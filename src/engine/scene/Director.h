@@ -43,6 +43,9 @@ public:
     /// Advances timers, then actions, then updates by `delay` seconds.
     void step(double delay);
 
+    /// For how many seconds steps would change nothing, and nothing would need drawing, unless input came.
+    double secondsUntilBusy() const;
+
     /// The scene hears only touch 0; further fingers reach the touch nodes that ask for them. Phases that
     /// belong to no touch are dropped.
     void handleTouch(Touch::Phase phase, Vec2 designPoint, int id = 0);
@@ -81,6 +84,7 @@ private:
     struct FrameWork;
 
     static void collect(const NodePtr& node, FrameWork& work);
+    static double secondsUntilWork(const Node& node);
     void touchScene(const Touch& touch);
     void report(const std::string& error);
 

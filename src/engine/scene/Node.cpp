@@ -381,14 +381,16 @@ int Node::numberOfRunningActions() const {
     return static_cast<int>(playbacks_.size());
 }
 
-void Node::scheduleUpdate(std::function<void(double)> update) {
+void Node::scheduleUpdate(std::function<void(double)> update, std::function<double()> idleFor) {
     require(update != nullptr, "scheduleUpdate: no function");
     update_ = std::make_shared<std::function<void(double)>>(std::move(update));
+    updateIdleFor_ = std::move(idleFor);
     noteBusy();
 }
 
 void Node::unscheduleUpdate() {
     update_.reset();
+    updateIdleFor_ = nullptr;
     noteBusy();
 }
 

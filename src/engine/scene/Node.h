@@ -112,7 +112,8 @@ public:
     int numberOfRunningActions() const;
 
     /// Replaces the per-frame update, which receives the frame's delay in seconds.
-    void scheduleUpdate(std::function<void(double)> update);
+    /// `idleFor`, if any, answers for how many seconds from now `update` would find nothing to do.
+    void scheduleUpdate(std::function<void(double)> update, std::function<double()> idleFor = nullptr);
     void unscheduleUpdate();
 
     /// Draws this subtree, given the state of its parent.
@@ -188,8 +189,9 @@ private:
 
     std::vector<std::shared_ptr<Playback>> playbacks_;
     std::shared_ptr<std::function<void(double)>> update_;  // shared, so that it may replace itself
-    bool busyItself_ = false;                              // it has actions or an update
-    int busy_ = 0;                                         // such nodes in the subtree, itself included
+    std::function<double()> updateIdleFor_;
+    bool busyItself_ = false;  // it has actions or an update
+    int busy_ = 0;             // such nodes in the subtree, itself included
 
     std::function<void()> exitHandler_;
 };

@@ -1,5 +1,6 @@
 #include "engine/scene/Scheduler.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,18 @@ Scheduler::Id Scheduler::schedule(std::function<void(double)> callback, double i
 Scheduler::Id Scheduler::scheduleOnce(std::function<void()> callback, double delay) {
     require(callback != nullptr, "scheduleOnce: no function");
     return add({[callback = std::move(callback)](double) { callback(); }, delay, false});
+}
+
+Scheduler::Id Scheduler::schedulePoll(std::function<void(double)> callback, std::function<double()> idleFor) {
+    require(callback != nullptr && idleFor != nullptr, "schedulePoll: no function");
+    return add({.callback = std::move(callback), .idleFor = std::move(idleFor)});
+}
+
+double Scheduler::secondsUntilDue() const {
+    double until = kNever;
+    for (const auto& [id, timer] : timers_)
+        until = std::min(until, timer->idleFor ? timer->idleFor() : std::max(timer->remaining, 0.));
+    return until;
 }
 
 Scheduler::Id Scheduler::add(Timer timer) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -16,9 +17,19 @@ public:
     /// Never 0, never reused.
     using Id = std::uint64_t;
 
+    /// Seconds until a poll has something to do, when only something else can give it work.
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+
     /// Repeats every `interval` seconds (0: every frame), passing the seconds since it last fired.
     Id schedule(std::function<void(double)> callback, double interval = 0);
     Id scheduleOnce(std::function<void()> callback, double delay = 0);
+
+    /// Runs every frame that runs. `idleFor` answers for how many seconds from now `callback` would find
+    /// nothing to do, so that the frame loop may sleep that long.
+    Id schedulePoll(std::function<void(double)> callback, std::function<double()> idleFor);
+
+    /// Until a timer is next due, in seconds; 0 when one runs every frame, infinite when none is left.
+    double secondsUntilDue() const;
 
     /// Harmless for a timer that is gone.
     void unschedule(Id id);
@@ -33,6 +44,7 @@ private:
         bool repeats = true;
         double remaining = interval;
         double sinceFired = 0;
+        std::function<double()> idleFor;  // empty: never idle
     };
 
     Id add(Timer timer);

@@ -1,4 +1,5 @@
 #include "core/utils/Widgets.h"
+#include "engine/scene/Scheduler.h"
 #include "support/ui/UiTest.h"
 
 namespace moonharbor::test {
@@ -30,6 +31,25 @@ TEST_F(TimerTest, ALateTimerFiresOnceAFrameUntilItHasCaughtUp) {
     }
     EXPECT_THAT(firings, ElementsAre(1, 2, 3, 4, 4, 4, 5));
     EXPECT_THAT(ticker.left, ElementsAre(-2, -3, -4, -5, -6));
+}
+
+TEST_F(TimerTest, BetweenFiringsFramesHaveNothingToDoUnlessTheyAreHeard) {
+    constexpr double kNever = engine::Scheduler::kNever;
+    EXPECT_EQ(ticker.secondsUntilFrameWork(), kNever);
+    ticker.addTimer(&Ticker::tick, 1, 2, &ticker);
+    stepFrame(0.25);
+    EXPECT_DOUBLE_EQ(ticker.secondsUntilFrameWork(), 0.75);
+    step(2);
+    EXPECT_EQ(ticker.secondsUntilFrameWork(), kNever) << "both firings are over";
+
+    const auto late = ticker.addTimer(&Ticker::tick, 1, kForever, &ticker);
+    stepFrame(3.5);
+    EXPECT_EQ(ticker.secondsUntilFrameWork(), 0) << "a late timer catches up frame by frame";
+    ticker.delTimer(late);
+    const auto listener = ticker.addEventListener(Event::Frame, [] {});
+    EXPECT_EQ(ticker.secondsUntilFrameWork(), 0);
+    ticker.removeEventListener(listener);
+    EXPECT_EQ(ticker.secondsUntilFrameWork(), kNever);
 }
 
 TEST_F(TimerTest, AddingAMethodAgainReplacesItsTimer) {
