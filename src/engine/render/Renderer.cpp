@@ -4,8 +4,10 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <span>
+#include <string_view>
 
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
@@ -95,9 +97,41 @@ bool lowersNeedlessly(std::span<const Batch> batches, std::size_t index) {
     return true;
 }
 
-void drawTriangles(GLint first, GLint count) {
-    for (GLint piece = 0; piece < count; piece += kVerticesPerDraw)
-        glDrawArrays(GL_TRIANGLES, first + piece, std::min(kVerticesPerDraw, count - piece));
+/// Mesa's software rasteriser sorts all of a frame into its tiles before its threads fill any of them. Handed
+/// over in pieces, one piece is filled while the next is sorted; a piece of two screenfuls paid best.
+class HandOver {
+public:
+    static bool isWorthIt() {
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        return renderer && std::string_view(renderer).starts_with("llvmpipe");
+    }
+
+    HandOver(bool worthIt, Size canvas)
+        : pieceArea_(worthIt ? 2 * canvas.width * canvas.height : std::numeric_limits<float>::infinity()) {}
+
+    /// `area` in pixels
+    void drew(float area) {
+        if ((drawn_ += area) < pieceArea_) return;
+        glFlush();
+        drawn_ = 0;
+    }
+
+private:
+    float pieceArea_;
+    float drawn_ = 0;
+};
+
+float areaOf(std::span<const Rect> shapes) {
+    return std::accumulate(shapes.begin(), shapes.end(), 0.f,
+                           [](float sum, const Rect& shape) { return sum + shape.width * shape.height; });
+}
+
+void drawTriangles(GLint first, GLint count, float area, HandOver& handOver) {
+    for (GLint piece = 0; piece < count; piece += kVerticesPerDraw) {
+        const GLint length = std::min(kVerticesPerDraw, count - piece);
+        glDrawArrays(GL_TRIANGLES, first + piece, length);
+        handOver.drew(area * static_cast<float>(length) / static_cast<float>(count));
+    }
 }
 
 void drawStats(Canvas& canvas, const FrameStats& stats, float pixelsPerUnit) {
@@ -115,7 +149,8 @@ void drawStats(Canvas& canvas, const FrameStats& stats, float pixelsPerUnit) {
 Renderer::Renderer()
     : textures_(std::make_unique<GpuTextures>()),
       programs_(std::make_unique<Programs>()),
-      canvas_(std::make_unique<Canvas>(Size{})) {
+      canvas_(std::make_unique<Canvas>(Size{})),
+      handsOverInPieces_(HandOver::isWorthIt()) {
     glGenBuffers(1, &vertexBuffer_);
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -273,6 +308,7 @@ void Renderer::submitPart(const Canvas& canvas, const Transform& projection,
             (canvas.usesStencil() ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0));
 
     const std::span<const Batch> batches = canvas.getBatches();
+    HandOver handOver(handsOverInPieces_, canvas.getSize());
     GLint next = 0;
     for (std::size_t index = 0; index < batches.size(); ++index) {
         const Batch& batch = batches[index];
@@ -286,7 +322,7 @@ void Renderer::submitPart(const Canvas& canvas, const Transform& projection,
         setEnabled(GL_BLEND, material.blended);
         applyStencil(material.stencil);
         cutTo(only ? intersection(*only, material.scissor.value_or(*only)) : material.scissor);
-        drawTriangles(first, count);
+        drawTriangles(first, count, areaOf(batch.shapes), handOver);
         ++stats_.drawCalls;
         stats_.triangles += count / 3;
     }

@@ -80,6 +80,7 @@ private:
     std::unique_ptr<Canvas> canvas_;
     unsigned vertexBuffer_ = 0;
     FrameStats stats_;
+    bool handsOverInPieces_;  // to a rasteriser that fills only what it is handed
 
     std::vector<Footprint> footprints_;  // of the frame in the window
     TexturePtr keptFrame_;
