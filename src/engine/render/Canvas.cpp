@@ -33,6 +33,14 @@ std::array<Vec2, 4> cornersOf(const Rect& r) {
     return {{{r.x, r.y}, {r.right(), r.y}, {r.right(), r.top()}, {r.x, r.top()}}};
 }
 
+/// Whether two shapes that overlap may give other pixels when drawn the other way round: when both paint
+/// colour, or both use the stencil. A shape that only marks the stencil passes one that ignores it.
+bool inOrder(const Material& a, const Material& b) {
+    const auto paints = [](const Material& material) { return material.stencil.use == Stencil::Use::Test; };
+    const auto stencilled = [](const Material& material) { return material.stencil != Stencil{}; };
+    return (paints(a) && paints(b)) || (stencilled(a) && stencilled(b));
+}
+
 bool liesUnder(const Batch& batch, const Rect& bounds) {
     if (!overlap(batch.bounds, bounds)) return false;
     return batch.shapes.size() > kShapesSearched ||
@@ -212,7 +220,7 @@ Batch& Canvas::batchFor(Material material, const Rect& bounds) {
             batch->material.halvings = std::min(batch->material.halvings, material.halvings);
             return *batch;
         }
-        if (liesUnder(*batch, bounds)) break;
+        if (inOrder(batch->material, material) && liesUnder(*batch, bounds)) break;
     }
 
     if (joinSizes(material)) return batchFor(std::move(material), bounds);

@@ -1,5 +1,6 @@
 // Collects what a frame draws into as few batches as it can, without touching the graphics context. A
-// shape joins an earlier batch of its material whenever nothing drawn since lies under it.
+// shape joins an earlier batch of its material whenever nothing drawn since lies under it whose order with it
+// matters.
 #pragma once
 
 #include <functional>
