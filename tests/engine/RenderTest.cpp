@@ -2,6 +2,8 @@
 #include <set>
 
 #include <GLES2/gl2.h>
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/SceneFixture.h"
 #include "engine/scene/CachedNode.h"
@@ -19,6 +21,8 @@ using namespace engine;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* s) { SDL_FreeSurface(s); })>;
 
 class RenderTest : public SceneFixture {
 protected:
@@ -265,6 +269,94 @@ TEST_F(RenderTest, WhatCannotBeSeenIsNotDrawn) {
     EXPECT_EQ(capture().stats.triangles, 2);
     cover->setOpacity(254);
     EXPECT_EQ(capture().stats.triangles, 4);
+}
+
+TEST_F(RenderTest, WhatAnOpaquePictureWhollyCoversIsNotDrawn) {
+    // A picture without alpha, as the art packer writes one that lets nothing through.
+    const Surface rgb(SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 24, SDL_PIXELFORMAT_RGB24));
+    SDL_FillRect(rgb.get(), nullptr, SDL_MapRGB(rgb->format, kWhite.r, kWhite.g, kWhite.b));
+    const std::string rgbFile = tempDir().path() + "rgb.png";
+    ASSERT_EQ(IMG_SavePNG(rgb.get(), rgbFile.c_str()), 0);
+    const SpriteFrame solid = SpriteFrame::whole(TextureCache::getInstance().addImage(rgbFile));
+    ASSERT_TRUE(solid.opaque);
+
+    const Rect cover{300, 600, 400, 400}, inside{450, 750, 100, 100};
+    const auto round = [&] {
+        return put<ClippingNode>(scene(), {500, 800}, std::make_shared<SpriteNode>(disc(400)));
+    };
+    const auto local = [](const Rect& area) {
+        return Rect{area.x - 500, area.y - 800, area.width, area.height};
+    };
+    struct Case {
+        const char* name;
+        std::function<void(bool under)> draw;
+        bool hidden;
+        std::vector<std::pair<Vec2, Color>> colors;
+    };
+    const Case cases[] = {
+        {"within",
+         [&](bool under) {
+             if (under) box(scene(), inside, kRed);
+             box(scene(), cover, kBlue);
+         },
+         true,
+         {{{500, 800}, kBlue}}},
+        {"across an edge",
+         [&](bool under) {
+             if (under) box(scene(), {250, 750, 100, 100}, kRed);
+             box(scene(), cover, kBlue);
+         },
+         false,
+         {{{260, 800}, kRed}, {{340, 800}, kBlue}}},
+        {"under a translucent one",
+         [&](bool under) {
+             if (under) box(scene(), inside, kRed);
+             box(scene(), cover, kBlue)->setOpacity(254);
+         },
+         false,
+         {}},
+        {"under an opaque file",
+         [&](bool under) {
+             if (under) box(scene(), inside, kRed);
+             put<SpriteNode>(scene(), cover.origin(), solid)->setScale(4);
+         },
+         true,
+         {{{500, 800}, kWhite}}},
+        {"within the same clip",
+         [&](bool under) {
+             const NodePtr clip = round();
+             if (under) box(*clip, local(inside), kRed);
+             box(*clip, local(cover), kBlue);
+         },
+         true,
+         {{{500, 800}, kBlue}, {{310, 610}, kBlack}}},
+        {"outside the cover's clip",
+         [&](bool under) {
+             if (under) box(scene(), {310, 610, 380, 380}, kRed);
+             box(*round(), local(cover), kBlue);
+         },
+         false,
+         {{{500, 800}, kBlue}, {{315, 615}, kRed}}},
+        {"before a clip's mark",
+         [&](bool under) {
+             if (under) box(scene(), inside, kRed);
+             const NodePtr clip = round();
+             box(*clip, local(cover), kBlue);
+         },
+         false,
+         {}},
+    };
+    for (const auto& [name, draw, hidden, colors] : cases) {
+        replaceScene();
+        draw(false);
+        const int alone = capture().stats.triangles;
+        replaceScene();
+        draw(true);
+        const Screenshot shot = capture();
+        EXPECT_EQ(shot.stats.triangles - alone, hidden ? 0 : 2) << name;
+        for (const auto& [point, color] : colors)
+            EXPECT_THAT(shot.at(point), Looks(color)) << name << " at " << point.x << ", " << point.y;
+    }
 }
 
 TEST_F(RenderTest, OnlyAVisibleChangeDrawsAFrame) {

@@ -17,16 +17,19 @@ using engine::Strip;
 /// Tall enough for two parts, the second shorter, and narrow enough for several strips in each.
 constexpr int kWidth = 300, kHeight = 1000;
 
-class PartedPngTest : public testing::Test {
+/// With a true parameter, a picture that lets nothing through.
+class PartedPngTest : public testing::TestWithParam<bool> {
 protected:
     PartedPngTest() {
+        const bool opaque = GetParam();
         std::mt19937 random(7);
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kWidth; ++x) {
                 const auto byte = [&] { return static_cast<std::uint8_t>(random()); };
+                const std::uint8_t solid = 255;
                 // Rows that begin alike reach back across parts, unless each part stands alone.
-                if (x >= 20)
-                    picture_.at(x, y) = {byte(), byte(), byte(), x < 40 ? std::uint8_t{255} : byte()};
+                picture_.at(x, y) = x < 20 ? Pixel{0, 0, 0, opaque ? solid : std::uint8_t{0}}
+                                           : Pixel{byte(), byte(), byte(), opaque || x < 40 ? solid : byte()};
             }
         }
         picture_.save(file_);
@@ -73,7 +76,8 @@ protected:
     Bitmap picture_{kWidth, kHeight};
 };
 
-TEST_F(PartedPngTest, AnyReaderSeesThePictureAndTheClientReadsItsPartsInAnyOrderAtAnySize) {
+TEST_P(PartedPngTest, AnyReaderSeesThePictureAndTheClientReadsItsPartsInAnyOrderAtAnySize) {
+    EXPECT_EQ(engine::Bitmap::readHeader(file_)->opaque, GetParam());
     const Bitmap read = Bitmap::load(file_);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x)
@@ -86,13 +90,16 @@ TEST_F(PartedPngTest, AnyReaderSeesThePictureAndTheClientReadsItsPartsInAnyOrder
     }
 }
 
-TEST_F(PartedPngTest, APartCutOffIsDamagedAndTheOthersAreWhole) {
+TEST_P(PartedPngTest, APartCutOffIsDamagedAndTheOthersAreWhole) {
     const auto size = std::filesystem::file_size(file_);
     std::filesystem::resize_file(file_, size - size / 20);
     EXPECT_EQ(engine::countParts(file_), 2);
     EXPECT_FALSE(engine::readStrips(file_, 1, [](Strip) {}));
     EXPECT_TRUE(engine::readStrips(file_, 0, [](Strip) {}));
 }
+
+INSTANTIATE_TEST_SUITE_P(, PartedPngTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Opaque" : "Translucent"; });
 
 }  // namespace
 }  // namespace moonharbor::artpack

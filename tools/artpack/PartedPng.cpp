@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <zlib.h>
 
@@ -28,6 +29,13 @@ void putChunk(std::ofstream& file, std::string_view type, std::string_view data)
     const auto* checked = reinterpret_cast<const Bytef*>(chunk.data() + 4);
     putWord(chunk, static_cast<std::uint32_t>(crc32(0, checked, static_cast<uInt>(chunk.size() - 4))));
     file.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+}
+
+bool isOpaque(const std::uint8_t* rgba, std::size_t pixels) {
+    for (std::size_t alpha = 3; alpha < 4 * pixels; alpha += 4) {
+        if (rgba[alpha] != 255) return false;
+    }
+    return true;
 }
 
 class Deflater {
@@ -68,23 +76,31 @@ private:
 }  // namespace
 
 void writePartedPng(const std::filesystem::path& png, int width, int height, const std::uint8_t* rgba) {
+    const bool opaque = isOpaque(rgba, static_cast<std::size_t>(width) * height);
+    const std::size_t channels = opaque ? 3 : 4;
+
     const int partRows = 4 * std::max(kPartPixels / width / 4, 1);
     std::string parts;
     putWord(parts, static_cast<std::uint32_t>(partRows));
     Deflater deflater;
-    const std::size_t rowBytes = 4 * static_cast<std::size_t>(width);
+    std::vector<std::uint8_t> row(channels * static_cast<std::size_t>(width));
     constexpr std::uint8_t kUnfiltered = 0;
     for (int y = 0; y < height; ++y) {
+        const std::uint8_t* pixel = rgba + 4 * static_cast<std::size_t>(y) * width;
+        for (std::size_t at = 0; at < row.size(); at += channels, pixel += 4)
+            std::copy_n(pixel, channels, &row[at]);
         if (y % partRows == 0) putWord(parts, deflater.offset());
         deflater.add(&kUnfiltered, 1, Z_NO_FLUSH);
         const bool last = y + 1 == height, partEnds = (y + 1) % partRows == 0;
-        deflater.add(rgba + y * rowBytes, rowBytes, last ? Z_FINISH : partEnds ? Z_FULL_FLUSH : Z_NO_FLUSH);
+        deflater.add(row.data(), row.size(), last ? Z_FINISH : partEnds ? Z_FULL_FLUSH : Z_NO_FLUSH);
     }
 
     std::string header;
     putWord(header, static_cast<std::uint32_t>(width));
     putWord(header, static_cast<std::uint32_t>(height));
-    header += std::string_view("\x08\x06\x00\x00\x00", 5);  // 8 bits a channel, RGBA, not interlaced
+    // 8 bits a channel, RGB or RGBA, not interlaced
+    header +=
+        opaque ? std::string_view("\x08\x02\x00\x00\x00", 5) : std::string_view("\x08\x06\x00\x00\x00", 5);
 
     std::ofstream file(png, std::ios::binary | std::ios::trunc);
     file.write("\x89PNG\r\n\x1a\n", 8);

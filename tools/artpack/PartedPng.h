@@ -1,5 +1,6 @@
 // Writes pictures as PNG files whose rows are compressed in parts, so that the client can inflate the parts
-// of a large sheet side by side. Any other reader sees an ordinary PNG.
+// of a large sheet side by side. Any other reader sees an ordinary PNG. A picture that no pixel lets anything
+// through is written without alpha, so that its file says so.
 //
 // Each part but the last holds the same number of rows, a multiple of four, and begins after a full flush of
 // the compressed stream, with no row filtered against the row above. A private chunk "prTS" before the first

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <string_view>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -17,18 +18,33 @@ using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* s) { SDL_F
 
 constexpr int kBytesPerPixel = sizeof(Color);
 
-/// A PNG file states its size in its first bytes.
-std::optional<Size> readPngSize(const std::string& file) {
+std::uint32_t bigEndianAt(const char* bytes) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return SDL_SwapBE32(word);
+}
+
+/// A PNG file states its size and kind in its first chunk. One without alpha lets nothing through unless a
+/// chunk before its pixels makes some colour transparent.
+std::optional<Bitmap::Header> readPngHeader(const std::string& file) {
     constexpr std::string_view kSignature = "\x89PNG\r\n\x1A\n";
-    std::array<char, 24> header{};
-    if (!std::ifstream(file, std::ios::binary).read(header.data(), header.size())) return std::nullopt;
-    if (!std::string_view(header.data(), header.size()).starts_with(kSignature)) return std::nullopt;
-    const auto numberAt = [&](std::size_t offset) {
-        Uint32 bigEndian = 0;
-        std::memcpy(&bigEndian, &header[offset], sizeof bigEndian);
-        return static_cast<float>(SDL_SwapBE32(bigEndian));
-    };
-    return Size{numberAt(16), numberAt(20)};
+    std::ifstream in(file, std::ios::binary);
+    std::array<char, 33> start{};  // the signature and the whole of the header's chunk
+    if (!in.read(start.data(), start.size())) return std::nullopt;
+    const std::string_view bytes(start.data(), start.size());
+    if (!bytes.starts_with(kSignature) || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    const Size size{static_cast<float>(bigEndianAt(&start[16])), static_cast<float>(bigEndianAt(&start[20]))};
+
+    constexpr int kGray = 0, kRgb = 2, kPalette = 3;
+    const int kind = static_cast<unsigned char>(start[25]);
+    bool opaque = kind == kGray || kind == kRgb || kind == kPalette;
+    for (std::array<char, 8> chunk{}; opaque && in.read(chunk.data(), chunk.size());) {
+        const std::string_view type(&chunk[4], 4);
+        if (type == "IDAT") break;
+        opaque = type != "tRNS";
+        in.seekg(bigEndianAt(chunk.data()) + 4, std::ios::cur);  // past its data and check
+    }
+    return Bitmap::Header{size, opaque};
 }
 
 }  // namespace
@@ -52,11 +68,11 @@ std::optional<Bitmap> Bitmap::load(const std::string& file) {
     return bitmap;
 }
 
-std::optional<Size> Bitmap::measure(const std::string& file) {
-    if (const auto size = readPngSize(file)) return size;
+std::optional<Bitmap::Header> Bitmap::readHeader(const std::string& file) {
+    if (const auto header = readPngHeader(file)) return header;
     const Surface surface(IMG_Load(file.c_str()));
     if (!surface) return std::nullopt;
-    return Size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    return Header{{static_cast<float>(surface->w), static_cast<float>(surface->h)}};
 }
 
 void Bitmap::savePng(const std::string& file) const {

@@ -29,6 +29,19 @@ bool encloses(const Rect& outer, const Rect& inner) {
            outer.right() >= inner.right() - kSlack && outer.top() >= inner.top() - kSlack;
 }
 
+/// Whether an opaque upright rectangle that shows as `cover` within `clip` paints again every pixel that a
+/// shape within `shape` may paint. Within the clip, a margin keeps a rounding of either from letting a row
+/// of pixels through; at its edges, where both end, none is needed.
+bool hides(const Rect& cover, const Rect& clip, const Rect& shape) {
+    constexpr float kMargin = 1 / 64.f;
+    const auto inward = [](float edge, float clipEdge, float by) {
+        return edge == clipEdge ? edge : edge + by;
+    };
+    return inward(cover.x, clip.x, kMargin) <= shape.x && inward(cover.y, clip.y, kMargin) <= shape.y &&
+           inward(cover.right(), clip.right(), -kMargin) >= shape.right() &&
+           inward(cover.top(), clip.top(), -kMargin) >= shape.top();
+}
+
 std::array<Vec2, 4> cornersOf(const Rect& r) {
     return {{{r.x, r.y}, {r.right(), r.y}, {r.right(), r.top()}, {r.x, r.top()}}};
 }
@@ -108,12 +121,34 @@ void Canvas::reset(Size pixels) {
 
 void Canvas::dropShapes() {
     footprints_.clear();
-    for (; !batches_.empty(); batches_.pop_back()) {
-        Batch& spare = spareBatches_.emplace_back(std::move(batches_.back()));
-        spare.material = {};
-        spare.takesAnySize = false;
-        spare.triangles.clear();
-        spare.shapes.clear();
+    for (; !batches_.empty(); batches_.pop_back())
+        keepSpare(std::move(batches_.back()));
+}
+
+void Canvas::keepSpare(Batch&& batch) {
+    Batch& spare = spareBatches_.emplace_back(std::move(batch));
+    spare.material = {};
+    spare.takesAnySize = false;
+    spare.triangles.clear();
+    spare.shapes.clear();
+}
+
+void Canvas::dropHidden(const Rect& cover) {
+    using enum Stencil::Use;
+    const auto first = batches_.end() - std::min(kBatchesSearched, std::ssize(batches_));
+    for (auto batch = batches_.end(); batch != first;) {
+        --batch;
+        const Stencil& stencil = batch->material.stencil;
+        if (stencil.use != Test) {
+            if (overlap(batch->bounds, cover)) return;  // before it, the cover would reach other pixels
+            continue;
+        }
+        // Through the stencil, the cover paints again only what was painted through the same one.
+        const bool sameStencil = stencil_ == Stencil{} || stencil == stencil_;
+        if (sameStencil && hides(cover, clip_, batch->bounds)) {
+            keepSpare(std::move(*batch));
+            batch = batches_.erase(batch);
+        }
     }
 }
 
@@ -163,6 +198,8 @@ void Canvas::addRect(const SpriteFrame& frame, const Rect& source, const Rect& a
     if (covers) {
         dropShapes();
         covered_ = true;
+    } else if (opaque && upright && stencil_.use == Stencil::Use::Test) {
+        dropHidden(intersection(bounds, clip_));
     }
 
     const auto places = cornersOf(area);

@@ -83,6 +83,10 @@ private:
     void addRect(const SpriteFrame& frame, const Rect& source, const Rect& area, const Brush& brush);
     void addFan(Material material, const Rect& bounds, std::span<const Vertex> fan);
     void dropShapes();
+    void keepSpare(Batch&& batch);
+
+    /// Drops the batches that an opaque upright rectangle about to be drawn as `cover` would paint over.
+    void dropHidden(const Rect& cover);
     void markStencil(const Rect& pixels, Stencil marking);
     bool joinSizes(const Material& material);
     Batch& batchFor(Material material, const Rect& bounds);

@@ -5,11 +5,16 @@
 #include <cstdio>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include <zlib.h>
 
 namespace moonharbor::engine {
 namespace {
+
+// The rest of a header after the size: 8 bits a channel, RGBA or RGB, not interlaced.
+constexpr std::string_view kRgba("\x08\x06\x00\x00\x00", 5);
+constexpr std::string_view kRgb("\x08\x02\x00\x00\x00", 5);
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -76,10 +81,11 @@ std::optional<PartedPng> PartedPng::open(const std::string& path) {
             if (!png.segments_.empty() || size > 1 << 16) return std::nullopt;
             const std::string data = readBytes(file.get(), size);
             if (data.size() != size) return std::nullopt;
-            if (type == "IHDR" && size == 13 &&
-                data.substr(8) == std::string_view("\x08\x06\x00\x00\x00", 5)) {
+            const auto headerIs = [&](std::string_view rest) { return data.substr(8) == rest; };
+            if (type == "IHDR" && size == 13 && (headerIs(kRgba) || headerIs(kRgb))) {
                 png.width_ = static_cast<int>(wordAt(data, 0));
                 png.height_ = static_cast<int>(wordAt(data, 4));
+                png.channels_ = headerIs(kRgb) ? 3 : 4;
             } else if (type == "prTS" && size >= 4) {
                 png.partRows_ = static_cast<int>(wordAt(data, 0));
                 for (std::size_t word = 4; word + 4 <= data.size(); word += 4)
@@ -120,13 +126,19 @@ bool PartedPng::read(int part, int rows, const std::function<void(int top, Bitma
     std::string compressed = readStream(starts_[index], end);
     Inflater inflater(compressed);
     const int partEnd = std::min(height_, (part + 1) * partRows_);
+    std::vector<std::uint8_t> rgb(channels_ == 3 ? 3 * static_cast<std::size_t>(width_) : 0);
+    const auto readRow = [&](Color* row) {
+        if (rgb.empty()) return inflater.fill(row, sizeof(Color) * static_cast<std::size_t>(width_));
+        if (!inflater.fill(rgb.data(), rgb.size())) return false;
+        for (std::size_t x = 0; x < rgb.size(); x += 3)
+            *row++ = {rgb[x], rgb[x + 1], rgb[x + 2], 255};
+        return true;
+    };
     for (int top = part * partRows_; top < partEnd; top += rows) {
         Bitmap bitmap = Bitmap::filled(width_, std::min(rows, partEnd - top), {});
         for (int y = 0; y < bitmap.height; ++y) {
             std::uint8_t filter = 1;
-            if (!inflater.fill(&filter, 1) || filter != 0) return false;
-            if (!inflater.fill(&bitmap.at(0, y), sizeof(Color) * static_cast<std::size_t>(width_)))
-                return false;
+            if (!inflater.fill(&filter, 1) || filter != 0 || !readRow(&bitmap.at(0, y))) return false;
         }
         take(top, std::move(bitmap));
     }

@@ -1,8 +1,9 @@
 // A PNG file whose rows were compressed in parts, which can be inflated side by side, each on a thread of its
-// own. The art packer writes every picture so: each part but the last holds the same number of rows, a
-// multiple of four, none filtered against the row above, and begins after a full flush of the stream. A
-// private chunk "prTS" before the first IDAT holds that number of rows and, for each part, the offset in the
-// stream (the IDAT data one after the other) at which its deflate data begins, as big-endian 32-bit words.
+// own. The art packer writes every picture so, as RGBA or, if it lets nothing through, as RGB: each part but
+// the last holds the same number of rows, a multiple of four, none filtered against the row above, and begins
+// after a full flush of the stream. A private chunk "prTS" before the first IDAT holds that number of rows
+// and, for each part, the offset in the stream (the IDAT data one after the other) at which its deflate data
+// begins, as big-endian 32-bit words.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +41,7 @@ private:
     std::string file_;
     int width_ = 0;
     int height_ = 0;
+    int channels_ = 4;  // RGBA, or RGB for a picture without alpha
     int partRows_ = 0;
     std::vector<std::uint32_t> starts_;
     std::vector<Segment> segments_;  // the IDAT chunks' data

@@ -22,7 +22,8 @@ struct SpriteFrame {
     Rect getTrimmedRect() const { return {offset.x, offset.y, rect.width, rect.height}; }
 
     static SpriteFrame part(TexturePtr texture, Rect rect) {
-        return {std::move(texture), rect, {}, rect.size()};
+        const bool opaque = texture && texture->isOpaque();
+        return {std::move(texture), rect, {}, rect.size(), opaque};
     }
 
     static SpriteFrame whole(TexturePtr texture) {

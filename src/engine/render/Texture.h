@@ -21,9 +21,10 @@ public:
         Bitmap bitmap;
     };
 
-    /// The picture in `file`, known to the game as `path`.
-    Texture(std::string path, std::string file, Size size)
-        : path_(std::move(path)), file_(std::move(file)), size_(size) {}
+    /// The picture in `file`, known to the game as `path`; `opaque` if none of its pixels lets anything
+    /// through.
+    Texture(std::string path, std::string file, Size size, bool opaque = false)
+        : path_(std::move(path)), file_(std::move(file)), size_(size), opaque_(opaque) {}
 
     /// A blank one, to be patched or drawn into.
     explicit Texture(Size size) : size_(size) {}
@@ -31,6 +32,7 @@ public:
     Size getSize() const { return size_; }
     const std::string& getPath() const { return path_; }
     const std::string& getFile() const { return file_; }
+    bool isOpaque() const { return opaque_; }
 
     void write(Patch patch) { patches_.push_back(std::move(patch)); }
     std::vector<Patch> takePatches() { return std::exchange(patches_, {}); }
@@ -43,6 +45,7 @@ private:
     std::string path_;
     std::string file_;
     Size size_;
+    bool opaque_ = false;
     std::vector<Patch> patches_;
     unsigned version_ = 0;
 };

@@ -10,9 +10,9 @@ TexturePtr TextureCache::addImage(const std::string& path) {
     if (TexturePtr known = find(path)) return known;
     const Files& files = Files::getInstance();
     const std::string file = files.fullPath(path);
-    const std::optional<Size> size = files.exists(path) ? Bitmap::measure(file) : std::nullopt;
-    if (!size) return nullptr;
-    return textures_[path] = std::make_shared<Texture>(path, file, *size);
+    const std::optional<Bitmap::Header> header = files.exists(path) ? Bitmap::readHeader(file) : std::nullopt;
+    if (!header) return nullptr;
+    return textures_[path] = std::make_shared<Texture>(path, file, header->size, header->opaque);
 }
 
 Scheduler::Id TextureCache::addImageAsync(const std::string& path, std::function<void(TexturePtr)> onLoaded) {
