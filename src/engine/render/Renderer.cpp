@@ -98,7 +98,8 @@ bool lowersNeedlessly(std::span<const Batch> batches, std::size_t index) {
 }
 
 /// Mesa's software rasteriser sorts all of a frame into its tiles before its threads fill any of them. Handed
-/// over in pieces, one piece is filled while the next is sorted; a piece of two screenfuls paid best.
+/// over in pieces, one piece is filled while the next is sorted; pieces of two screenfuls paid best, after a
+/// first of one, so that the threads begin sooner.
 class HandOver {
 public:
     static bool isWorthIt() {
@@ -107,16 +108,19 @@ public:
     }
 
     HandOver(bool worthIt, Size canvas)
-        : pieceArea_(worthIt ? 2 * canvas.width * canvas.height : std::numeric_limits<float>::infinity()) {}
+        : screenful_(worthIt ? canvas.width * canvas.height : std::numeric_limits<float>::infinity()),
+          pieceArea_(screenful_) {}
 
     /// `area` in pixels
     void drew(float area) {
         if ((drawn_ += area) < pieceArea_) return;
         glFlush();
         drawn_ = 0;
+        pieceArea_ = 2 * screenful_;
     }
 
 private:
+    float screenful_;
     float pieceArea_;
     float drawn_ = 0;
 };
