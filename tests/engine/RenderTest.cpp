@@ -359,6 +359,21 @@ TEST_F(RenderTest, WhatAnOpaquePictureWhollyCoversIsNotDrawn) {
     }
 }
 
+TEST_F(RenderTest, APictureUnderAnOpaqueOneStaysLoadedWhileOthersMakeWay) {
+    // Each picture is 4 MB, and 12 MB of hidden ones are kept.
+    put<SpriteNode>(scene(), {}, picture(1024, kRed));
+    capture();
+    box(scene(), {0, 0, 1080, 1050}, kBlue);
+    EXPECT_EQ(capture().stats.triangles, 2);
+    for (int shown = 0; shown < 5; ++shown) {
+        const NodePtr other = put<SpriteNode>(scene(), {0, 1100}, picture(1024, kGreen));
+        capture();
+        other->removeFromParent();
+    }
+    // Of the others, the first has made way for the last.
+    EXPECT_EQ(renderer().getLoadedTextureCount(), 1 + 4);
+}
+
 TEST_F(RenderTest, OnlyAVisibleChangeDrawsAFrame) {
     const NodePtr parent = box(scene(), {0, 0, 10, 10}, kRed);
     const NodePtr child = box(*parent, {0, 0, 10, 10}, kRed);

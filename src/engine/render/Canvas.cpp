@@ -121,6 +121,7 @@ void Canvas::reset(Size pixels) {
 
 void Canvas::dropShapes() {
     footprints_.clear();
+    hidden_.clear();
     for (; !batches_.empty(); batches_.pop_back())
         keepSpare(std::move(batches_.back()));
 }
@@ -146,6 +147,7 @@ void Canvas::dropHidden(const Rect& cover) {
         // Through the stencil, the cover paints again only what was painted through the same one.
         const bool sameStencil = stencil_ == Stencil{} || stencil == stencil_;
         if (sameStencil && hides(cover, clip_, batch->bounds)) {
+            if (batch->material.texture) hidden_.push_back(batch->material);
             keepSpare(std::move(*batch));
             batch = batches_.erase(batch);
         }

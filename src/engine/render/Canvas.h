@@ -79,6 +79,9 @@ public:
     bool isCovered() const { return covered_; }
     bool usesStencil() const { return usesStencil_; }
 
+    /// The materials of pictures left undrawn under an opaque one, which are still in the frame.
+    const std::vector<Material>& getHidden() const { return hidden_; }
+
 private:
     void addRect(const SpriteFrame& frame, const Rect& source, const Rect& area, const Brush& brush);
     void addFan(Material material, const Rect& bounds, std::span<const Vertex> fan);
@@ -101,6 +104,7 @@ private:
     std::optional<Rect> scissor_;
     Stencil stencil_;
     std::optional<Rect> stencilBounds_;  // of what the stencil being drawn has marked so far
+    std::vector<Material> hidden_;       // left out, under an opaque picture
     bool covered_ = false;
     bool usesStencil_ = false;
 };

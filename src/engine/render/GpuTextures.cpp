@@ -56,6 +56,12 @@ GpuTextures::~GpuTextures() = default;
 void GpuTextures::findWanted(const Canvas& canvas, std::vector<Wanted>& found) {
     for (const Canvas& pass : canvas.getPasses())
         findWanted(pass, found);
+    // A picture under an opaque one is kept as if shown, but not loaded for it.
+    for (const Material& hidden : canvas.getHidden()) {
+        const Copies& copies = copies_[hidden.halvings];
+        if (const auto copy = copies.find(hidden.texture); copy != copies.end())
+            copy->second->lastShown = frame_;
+    }
     for (const Batch& batch : canvas.getBatches()) {
         const TexturePtr& texture = batch.material.texture;
         if (!texture || texture->getFile().empty()) continue;

@@ -125,9 +125,12 @@ private:
     float drawn_ = 0;
 };
 
-float areaOf(std::span<const Rect> shapes) {
-    return std::accumulate(shapes.begin(), shapes.end(), 0.f,
-                           [](float sum, const Rect& shape) { return sum + shape.width * shape.height; });
+/// Of the shapes' pixels, those within `part`, if any.
+float areaOf(std::span<const Rect> shapes, const std::optional<Rect>& part) {
+    return std::accumulate(shapes.begin(), shapes.end(), 0.f, [&](float sum, const Rect& shape) {
+        const Rect painted = part ? intersection(shape, *part) : shape;
+        return sum + (isEmpty(painted) ? 0 : painted.width * painted.height);
+    });
 }
 
 void drawTriangles(GLint first, GLint count, float area, HandOver& handOver) {
@@ -326,7 +329,7 @@ void Renderer::submitPart(const Canvas& canvas, const Transform& projection,
         setEnabled(GL_BLEND, material.blended);
         applyStencil(material.stencil);
         cutTo(only ? intersection(*only, material.scissor.value_or(*only)) : material.scissor);
-        drawTriangles(first, count, areaOf(batch.shapes), handOver);
+        drawTriangles(first, count, areaOf(batch.shapes, only), handOver);
         ++stats_.drawCalls;
         stats_.triangles += count / 3;
     }
