@@ -32,11 +32,23 @@ protected:
             100, [](int x, int y) { return y < 50 ? (x < 50 ? kRed : kGreen) : (x < 50 ? kBlue : kWhite); });
     }
 
+    /// A picture without alpha, as the art packer writes one that lets nothing through.
+    SpriteFrame solidPicture(int side, Color color) {
+        const Surface rgb(SDL_CreateRGBSurfaceWithFormat(0, side, side, 24, SDL_PIXELFORMAT_RGB24));
+        SDL_FillRect(rgb.get(), nullptr, SDL_MapRGB(rgb->format, color.r, color.g, color.b));
+        const std::string file = tempDir().path() + "rgb" + std::to_string(++solidPictures_) + ".png";
+        require(IMG_SavePNG(rgb.get(), file.c_str()) == 0, "cannot write " + file);
+        return SpriteFrame::whole(TextureCache::getInstance().addImage(file));
+    }
+
     static void expectColors(const Screenshot& shot, std::initializer_list<std::pair<Vec2, Color>> expected) {
         for (const auto& [point, color] : expected) {
             EXPECT_THAT(shot.at(point), Looks(color)) << "at " << point.x << ", " << point.y;
         }
     }
+
+private:
+    int solidPictures_ = 0;
 };
 
 TEST_F(RenderTest, SpritesAreUprightTintedMirroredAndFadedWithTheirParents) {
@@ -232,6 +244,16 @@ TEST_F(RenderTest, APictureCutOffHalfwayIsNotShownInPart) {
     put<SpriteNode>(scene(), {}, SpriteFrame::whole(TextureCache::getInstance().addImage(half)));
     expectColors(capture(), {{{300, 590}, kBlack}, {{300, 10}, kBlack}});
     EXPECT_THAT(errors(), ElementsAre(HasSubstr("half.png")));
+
+    // Nor does one that would have let nothing through hide what lies under it.
+    replaceScene();
+    const std::string solid = *Files::getInstance().read(solidPicture(600, kBlue).texture->getPath());
+    const std::string cut = tempDir().write("cut.png", solid.substr(0, solid.size() / 2));
+    box(scene(), {100, 100, 400, 400}, kRed);
+    put<SpriteNode>(scene(), {}, SpriteFrame::whole(TextureCache::getInstance().addImage(cut)));
+    for (int frame = 0; frame < 2; ++frame)
+        expectColors(capture(), {{{300, 300}, kRed}, {{300, 590}, kBlack}});
+    EXPECT_THAT(errors(), ElementsAre(HasSubstr("cut.png")));
 }
 
 TEST_F(RenderTest, BatchingJoinsWhatItCanWithoutChangingTheOrder) {
@@ -272,12 +294,7 @@ TEST_F(RenderTest, WhatCannotBeSeenIsNotDrawn) {
 }
 
 TEST_F(RenderTest, WhatAnOpaquePictureWhollyCoversIsNotDrawn) {
-    // A picture without alpha, as the art packer writes one that lets nothing through.
-    const Surface rgb(SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 24, SDL_PIXELFORMAT_RGB24));
-    SDL_FillRect(rgb.get(), nullptr, SDL_MapRGB(rgb->format, kWhite.r, kWhite.g, kWhite.b));
-    const std::string rgbFile = tempDir().path() + "rgb.png";
-    ASSERT_EQ(IMG_SavePNG(rgb.get(), rgbFile.c_str()), 0);
-    const SpriteFrame solid = SpriteFrame::whole(TextureCache::getInstance().addImage(rgbFile));
+    const SpriteFrame solid = solidPicture(100, kWhite);
     ASSERT_TRUE(solid.opaque);
 
     const Rect cover{300, 600, 400, 400}, inside{450, 750, 100, 100};

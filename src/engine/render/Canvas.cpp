@@ -194,7 +194,8 @@ void Canvas::addRect(const SpriteFrame& frame, const Rect& source, const Rect& a
     if (!shows(bounds)) return;
 
     const Color color = premultiplied(brush);
-    const bool opaque = frame.opaque && color.a == 255 && brush.effect.kind == Effect::Kind::Normal;
+    const bool opaque = frame.opaque && !(frame.texture && frame.texture->isDamaged()) && color.a == 255 &&
+                        brush.effect.kind == Effect::Kind::Normal;
     const bool upright = transform.b == 0 && transform.c == 0;
     const bool covers = opaque && upright && !scissor_ && stencil_ == Stencil{} && encloses(bounds, clip_);
     if (covers) {

@@ -115,6 +115,7 @@ std::vector<std::string> GpuTextures::prepare(const Canvas& canvas) {
         std::unique_ptr<Copy>& copy = copies_[halvings][texture];
         if (!result->strip) {
             lost[result->job] = true;
+            texture->markDamaged();
             damaged.push_back(texture->getPath());
             begun[result->job] = false;  // its copy begins again, transparent
             result->strip = {0, 1, Bitmap::filled(1, 1, {0, 0, 0, 0})};

@@ -214,9 +214,19 @@ int Renderer::getLoadedTextureCount() const {
 }
 
 void Renderer::record(Director& director, Canvas& canvas) {
-    director.draw(canvas);
-    if (director.isDisplayStats()) drawStats(canvas, stats_, director.getPixelsPerUnit());
-    for (const std::string& path : textures_->prepare(canvas)) {
+    const auto drawScene = [&] {
+        director.draw(canvas);
+        if (director.isDisplayStats()) drawStats(canvas, stats_, director.getPixelsPerUnit());
+    };
+    drawScene();
+    const std::vector<std::string> damaged = textures_->prepare(canvas);
+    if (!damaged.empty()) {
+        // A damaged picture shows nothing, so what it would have covered is drawn after all.
+        canvas.reset(canvas.getSize());
+        drawScene();
+        textures_->prepare(canvas);
+    }
+    for (const std::string& path : damaged) {
         director.guard([&] { fail("damaged picture: " + path); });
     }
     stats_ = {};

@@ -34,6 +34,10 @@ public:
     const std::string& getFile() const { return file_; }
     bool isOpaque() const { return opaque_; }
 
+    /// Its pixels could not be read, so it shows nothing.
+    void markDamaged() { damaged_ = true; }
+    bool isDamaged() const { return damaged_; }
+
     void write(Patch patch) { patches_.push_back(std::move(patch)); }
     std::vector<Patch> takePatches() { return std::exchange(patches_, {}); }
 
@@ -46,6 +50,7 @@ private:
     std::string file_;
     Size size_;
     bool opaque_ = false;
+    bool damaged_ = false;
     std::vector<Patch> patches_;
     unsigned version_ = 0;
 };
