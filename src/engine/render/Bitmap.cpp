@@ -1,7 +1,6 @@
 #include "engine/render/Bitmap.h"
 
 #include <array>
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/base/BigEndian.h"
 #include "engine/base/Contract.h"
 
 namespace moonharbor::engine {
@@ -17,12 +17,6 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* s) { SDL_FreeSurface(s); })>;
 
 constexpr int kBytesPerPixel = sizeof(Color);
-
-std::uint32_t bigEndianAt(const char* bytes) {
-    std::uint32_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return SDL_SwapBE32(word);
-}
 
 /// A PNG file states its size and kind in its first chunk. One without alpha lets nothing through unless a
 /// chunk before its pixels makes some colour transparent.
@@ -33,7 +27,7 @@ std::optional<Bitmap::Header> readPngHeader(const std::string& file) {
     if (!in.read(start.data(), start.size())) return std::nullopt;
     const std::string_view bytes(start.data(), start.size());
     if (!bytes.starts_with(kSignature) || bytes.substr(12, 4) != "IHDR") return std::nullopt;
-    const Size size{static_cast<float>(bigEndianAt(&start[16])), static_cast<float>(bigEndianAt(&start[20]))};
+    const Size size{static_cast<float>(bigEndianAt(bytes, 16)), static_cast<float>(bigEndianAt(bytes, 20))};
 
     constexpr int kGray = 0, kRgb = 2, kPalette = 3;
     const int kind = static_cast<unsigned char>(start[25]);
@@ -42,7 +36,7 @@ std::optional<Bitmap::Header> readPngHeader(const std::string& file) {
         const std::string_view type(&chunk[4], 4);
         if (type == "IDAT") break;
         opaque = type != "tRNS";
-        in.seekg(bigEndianAt(chunk.data()) + 4, std::ios::cur);  // past its data and check
+        in.seekg(bigEndianAt({chunk.data(), chunk.size()}, 0) + 4, std::ios::cur);  // past its data and check
     }
     return Bitmap::Header{size, opaque};
 }

@@ -9,6 +9,8 @@
 
 #include <zlib.h>
 
+#include "engine/base/BigEndian.h"
+
 namespace moonharbor::engine {
 namespace {
 
@@ -20,13 +22,6 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
-
-std::uint32_t wordAt(std::string_view bytes, std::size_t at) {
-    std::uint32_t word = 0;
-    for (std::size_t i = at; i < at + 4; ++i)
-        word = word << 8 | static_cast<std::uint8_t>(bytes[i]);
-    return word;
-}
 
 std::string readBytes(std::FILE* file, std::size_t size) {
     std::string bytes(size, '\0');
@@ -71,7 +66,7 @@ std::optional<PartedPng> PartedPng::open(const std::string& path) {
     for (long at = 8;;) {
         const std::string head = readBytes(file.get(), 8);
         if (head.size() != 8) break;
-        const std::uint32_t size = wordAt(head, 0);
+        const std::uint32_t size = bigEndianAt(head, 0);
         const std::string_view type = std::string_view(head).substr(4);
         if (type == "IEND") break;
         if (type == "IDAT") {
@@ -83,13 +78,13 @@ std::optional<PartedPng> PartedPng::open(const std::string& path) {
             if (data.size() != size) return std::nullopt;
             const auto headerIs = [&](std::string_view rest) { return data.substr(8) == rest; };
             if (type == "IHDR" && size == 13 && (headerIs(kRgba) || headerIs(kRgb))) {
-                png.width_ = static_cast<int>(wordAt(data, 0));
-                png.height_ = static_cast<int>(wordAt(data, 4));
+                png.width_ = static_cast<int>(bigEndianAt(data, 0));
+                png.height_ = static_cast<int>(bigEndianAt(data, 4));
                 png.channels_ = headerIs(kRgb) ? 3 : 4;
             } else if (type == "prTS" && size >= 4) {
-                png.partRows_ = static_cast<int>(wordAt(data, 0));
+                png.partRows_ = static_cast<int>(bigEndianAt(data, 0));
                 for (std::size_t word = 4; word + 4 <= data.size(); word += 4)
-                    png.starts_.push_back(wordAt(data, word));
+                    png.starts_.push_back(bigEndianAt(data, word));
             }
         }
         at += 12 + static_cast<long>(size);
