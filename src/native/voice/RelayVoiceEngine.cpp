@@ -1,5 +1,6 @@
 #include "native/voice/RelayVoiceEngine.h"
 
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -13,7 +14,11 @@ namespace {
 
 using enum VoiceResult;
 
-constexpr std::chrono::milliseconds kPumpInterval{4};
+using namespace std::chrono_literals;
+
+/// While sound flows; a quiet room is pumped less often, so that its first datagram waits a frame at most.
+constexpr auto kPumpInterval = 4ms;
+constexpr auto kQuietPumpInterval = 20ms;
 
 bool fitDatagram(const auto&... texts) {
     return ((texts.size() <= wire::kMaxVoiceField) && ...);
@@ -31,9 +36,20 @@ public:
         thread_ = std::jthread([this](const std::stop_token& stop) {
             while (!stop.stop_requested()) {
                 pump();
-                std::this_thread::sleep_for(kPumpInterval);
+                std::unique_lock lock(mutex_);
+                const auto interval = session_.isBusy() ? kPumpInterval : kQuietPumpInterval;
+                hurried_.wait_for(lock, stop, interval, [this] { return std::exchange(isHurried_, false); });
             }
         });
+    }
+
+    /// Has a quiet pump's wait end now, when sound is about to flow.
+    void hurry() {
+        {
+            const std::scoped_lock lock(mutex_);
+            isHurried_ = true;
+        }
+        hurried_.notify_one();
     }
 
     auto call(auto operation, auto... arguments) {
@@ -51,6 +67,8 @@ private:
     const VoiceDevices& devices_;
     const VoiceSession::Time start_;
     std::mutex mutex_;
+    std::condition_variable_any hurried_;
+    bool isHurried_ = false;
     VoiceSession session_;
     std::jthread thread_;
 };
@@ -164,6 +182,7 @@ void RelayVoiceEngine::updateMic() {
         devices_->stopCapture();
     } else if (auto captured = std::make_shared<SampleQueue>(); devices_->startCapture(captured)) {
         stay_->call(&VoiceSession::setMicrophone, captured);
+        stay_->hurry();
     } else {
         if (!std::exchange(hasReportedNoMic_, true)) trace("no microphone, so the others will not hear you");
         mic_.isOpen = false;

@@ -23,8 +23,10 @@ public:
     /// drift.
     void refill();
 
-private:
+    /// How many members are being heard.
     int talking() const;
+
+private:
     SoundFrame mix();
 
     std::shared_ptr<SampleQueue> output_;

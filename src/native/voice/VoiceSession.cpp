@@ -50,6 +50,10 @@ void VoiceSession::pump(Time now) {
     if (playback_) playback_->refill();
 }
 
+bool VoiceSession::isBusy() const {
+    return !joinOutcome_ || microphone_ || (playback_ && playback_->talking() > 0);
+}
+
 void VoiceSession::send(wire::VoiceDatagram::Body body) {
     socket_.send(wire::encodeVoice({token_, std::move(body)}));
 }

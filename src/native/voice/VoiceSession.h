@@ -25,6 +25,10 @@ public:
     /// `now` counts from the start of the session.
     void pump(Time now);
 
+    /// Whether the pump has something to serve promptly: a join under way, the microphone, or another
+    /// member talking. Otherwise it only waits for datagrams and keeps the session known.
+    bool isBusy() const;
+
     /// Absent while the join is still under way.
     const std::optional<JoinRoomNotice>& getJoinOutcome() const { return joinOutcome_; }
 
