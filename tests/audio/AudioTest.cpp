@@ -39,16 +39,16 @@ TEST_F(AudioTest, EverySoundDecodesUnclippedAndMusicLoopsWithoutAClick) {
         ++count;
         const Mix_Chunk* chunk = mixer.loadEffect(path);
         ASSERT_NE(chunk, nullptr);
-        const std::span samples(reinterpret_cast<const std::int16_t*>(chunk->abuf), chunk->alen / 2);
-        const auto [lowest, highest] = std::ranges::minmax(samples);
+        const std::span stereo(reinterpret_cast<const std::int16_t*>(chunk->abuf), chunk->alen / 2);
+        const auto [lowest, highest] = std::ranges::minmax(stereo);
         EXPECT_GT(highest, 4000);
         EXPECT_LT(std::max<int>(highest, -lowest), 31000);
 
         const std::string name = entry.path().filename();
         if (name.find("bgm") != std::string::npos || name.starts_with("MatchMusic")) {
             EXPECT_TRUE(mixer.playMusic(path, true));
-            EXPECT_GE(samples.size(), 20 * Mixer::kOutputChannels * kSampleRate);
-            EXPECT_LT(std::abs(samples.front() - samples.back()), 1000);
+            EXPECT_GE(stereo.size(), 20 * 2 * kSampleRate);
+            EXPECT_LT(std::abs(stereo.front() - stereo.back()), 1000);
         }
         mixer.unloadEffect(path);
     }

@@ -12,6 +12,7 @@
 namespace moonharbor::engine {
 namespace {
 
+constexpr int kStereo = 2;
 constexpr int kBufferFrames = 480;  // 10 ms: voice is played through this buffer too
 constexpr int kEveryChannel = -1;
 constexpr int kFreeChannel = -1;
@@ -25,13 +26,13 @@ void mixStream(void* stream, Uint8* bytes, int length) {
     std::span output(reinterpret_cast<std::int16_t*>(bytes), length / sizeof(std::int16_t));
     std::array<std::int16_t, kBufferFrames> buffer;
     while (!output.empty()) {
-        const auto streamed = std::span(buffer).first(std::min(buffer.size(), output.size()));
-        static_cast<AudioStream*>(stream)->read(streamed);
-        std::ranges::transform(
-            output.first(streamed.size()), streamed, output.begin(), [](int mixed, int added) {
-                return static_cast<std::int16_t>(std::clamp(mixed + added, INT16_MIN, INT16_MAX));
-            });
-        output = output.subspan(streamed.size());
+        const auto mono = std::span(buffer).first(std::min(buffer.size(), output.size() / kStereo));
+        static_cast<AudioStream*>(stream)->read(mono);
+        for (std::size_t i = 0; i < mono.size() * kStereo; ++i) {
+            output[i] =
+                static_cast<std::int16_t>(std::clamp(output[i] + mono[i / kStereo], INT16_MIN, INT16_MAX));
+        }
+        output = output.subspan(mono.size() * kStereo);
     }
 }
 
@@ -47,10 +48,8 @@ struct Mixer::Music {
 
 Mixer::Mixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw Unavailable(SDL_GetError());
-    // No change of format is allowed: SDL converts, so streams can rely on kSampleRate. Every sound of the
-    // game is mono, and so is the mix: nothing is converted on its way there, and both speakers play it
-    // alike.
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames, nullptr, 0) != 0) {
+    // No change of format is allowed: SDL converts, so streams can rely on kSampleRate.
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
         const std::string reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw Unavailable(reason);

@@ -17,9 +17,6 @@ namespace moonharbor::engine {
 
 class Mixer {
 public:
-    /// Of the mix, and of every effect once loaded.
-    static constexpr int kOutputChannels = 1;
-
     struct Unavailable : std::runtime_error {
         using std::runtime_error::runtime_error;
     };
