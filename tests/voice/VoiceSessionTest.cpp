@@ -1,4 +1,6 @@
 // When a session needs prompt pumping: two sessions and the relay over loopback, a millisecond at a time.
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "devserver/voice/VoiceRelay.h"

@@ -16,7 +16,7 @@ using enum VoiceResult;
 
 using namespace std::chrono_literals;
 
-/// While sound flows; a quiet room is pumped less often, so that its first datagram waits a frame at most.
+/// While sound flows. A quiet room is pumped less often: its first datagram waits one sound frame at most.
 constexpr auto kPumpInterval = 4ms;
 constexpr auto kQuietPumpInterval = 20ms;
 
