@@ -391,6 +391,22 @@ TEST_F(RenderTest, APictureUnderAnOpaqueOneStaysLoadedWhileOthersMakeWay) {
     EXPECT_EQ(renderer().getLoadedTextureCount(), 1 + 4);
 }
 
+TEST_F(RenderTest, TheFrameAfterATextureEndsDeletesItsCopy) {
+    auto texture = std::make_shared<Texture>(Size{8, 8});
+    texture->write({0, 0, Bitmap::filled(8, 8, kRed)});
+    NodePtr sprite = put<SpriteNode>(scene(), {}, SpriteFrame::whole(texture));
+    capture();
+    const int loaded = renderer().getLoadedTextureCount();
+
+    sprite->removeFromParent();
+    sprite.reset();
+    texture.reset();
+    capture();
+    EXPECT_EQ(renderer().getLoadedTextureCount(), loaded - 1);
+    capture();
+    EXPECT_EQ(renderer().getLoadedTextureCount(), loaded - 1);
+}
+
 TEST_F(RenderTest, OnlyAVisibleChangeDrawsAFrame) {
     const NodePtr parent = box(scene(), {0, 0, 10, 10}, kRed);
     const NodePtr child = box(*parent, {0, 0, 10, 10}, kRed);

@@ -88,7 +88,7 @@ void GpuTextures::deleteLongestHidden() {
         bytes += (*copy)->bytes;
         if (bytes > kHiddenBytes) copy->reset();
     }
-    deleteUnused();
+    eraseUnused();
 }
 
 std::vector<std::string> GpuTextures::prepare(const Canvas& canvas) {
@@ -164,15 +164,23 @@ void GpuTextures::bindTarget(const TexturePtr& texture, bool withStencil) {
 }
 
 int GpuTextures::count() const {
-    std::set<TexturePtr> textures;
+    std::set<std::weak_ptr<Texture>, std::owner_less<>> textures;
     for (const Copies& copies : copies_) {
         for (const auto& [source, copy] : copies)
-            if (TexturePtr texture = source.lock()) textures.insert(std::move(texture));
+            textures.insert(source);
     }
     return static_cast<int>(textures.size());
 }
 
 void GpuTextures::deleteUnused() {
+    // It is called every frame, and most frames end no texture.
+    const unsigned ended = Texture::endedCount();
+    if (ended == endedSeen_) return;
+    endedSeen_ = ended;
+    eraseUnused();
+}
+
+void GpuTextures::eraseUnused() {
     for (Copies& copies : copies_)
         std::erase_if(copies, [](const auto& entry) { return entry.first.expired() || !entry.second; });
 }

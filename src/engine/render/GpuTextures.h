@@ -30,9 +30,10 @@ public:
     /// Directs drawing into the texture, or into the window when it is null.
     void bindTarget(const TexturePtr& texture, bool withStencil);
 
+    /// Deletes the copies of textures that have ended since it last looked.
     void deleteUnused();
 
-    /// Of the textures that have a copy of any size.
+    /// Of the textures that have a copy of any size, ended ones whose copies are still to go included.
     int count() const;
 
 private:
@@ -48,9 +49,11 @@ private:
     Copy& copyOf(const TexturePtr& texture, int halvings = 0);
     void findWanted(const Canvas& canvas, std::vector<Wanted>& found);
     void deleteLongestHidden();
+    void eraseUnused();
 
     std::array<Copies, kMostHalvings + 1> copies_;  // by halvings
     std::uint64_t frame_ = 0;
+    unsigned endedSeen_ = 0;  // of Texture::endedCount()
 };
 
 }  // namespace moonharbor::engine

@@ -193,13 +193,16 @@ std::optional<Repaint> Renderer::render(Director& director, const WindowBuffer& 
 Bitmap Renderer::capture(Director& director) {
     textures_->deleteUnused();
     const Size size = director.getFrameSize();
-    Canvas canvas(size, std::make_shared<Texture>(size));
-    record(director, canvas);
-    submit(canvas, canvas.getTarget());
-    director.requestRedraw();  // the window has not seen this frame
-
     Bitmap bitmap = Bitmap::filled(static_cast<int>(size.width), static_cast<int>(size.height), {});
-    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    {
+        Canvas canvas(size, std::make_shared<Texture>(size));
+        record(director, canvas);
+        submit(canvas, canvas.getTarget());
+        glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    }
+    textures_->deleteUnused();  // the copy that the picture was drawn into
+    director.requestRedraw();   // the window has not seen this frame
+
     for (Color& pixel : bitmap.pixels)
         pixel.a = 255;  // over black, as in the window
     return bitmap;

@@ -2,6 +2,7 @@
 // first draws it, so everything else works without a graphics context.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,6 +30,14 @@ public:
     /// A blank one, to be patched or drawn into.
     explicit Texture(Size size) : size_(size) {}
 
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture() { ended_.fetch_add(1, std::memory_order_relaxed); }
+
+    /// How many textures have ended so far, on any thread: what keeps something for each of them need only
+    /// look again when this changes.
+    static unsigned endedCount() { return ended_.load(std::memory_order_relaxed); }
+
     Size getSize() const { return size_; }
     const std::string& getPath() const { return path_; }
     const std::string& getFile() const { return file_; }
@@ -53,6 +62,8 @@ private:
     bool damaged_ = false;
     std::vector<Patch> patches_;
     unsigned version_ = 0;
+
+    inline static std::atomic<unsigned> ended_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
