@@ -92,6 +92,33 @@ TEST_F(SceneTest, DeepActionsRunWhereverTheirBranchMoves) {
     EXPECT_EQ(updates, 15);
 }
 
+TEST_F(SceneTest, WorkThatLeavesABranchBusyStillTellsTheNextFrame) {
+    // Each change here leaves the same nodes busy as before.
+    const auto first = std::make_shared<Node>();
+    const auto second = std::make_shared<Node>();
+    std::string order;
+    first->scheduleUpdate([&](double) { order += '1'; });
+    second->scheduleUpdate([&](double) { order += '2'; });
+    scene().addChild(first);
+    scene().addChild(second);
+    stepFrame();
+    EXPECT_EQ(order, "12");
+
+    first->runAction(actions::moveBy(1, {60, 0}));
+    step(0.5);
+    EXPECT_NEAR(first->getPosition().x, 30, 1e-3);
+
+    first->setLocalZOrder(1);
+    order.clear();
+    stepFrame();
+    EXPECT_EQ(order, "21");
+
+    first->runAction(actions::moveBy(1, {0, 60}));
+    step(1);
+    EXPECT_NEAR(first->getPosition().x, 60, 1e-3);
+    EXPECT_NEAR(first->getPosition().y, 60, 1e-3);
+}
+
 TEST_F(SceneTest, AnyCallbackMayRemoveItsNodeOrReplaceTheScene) {
     using Callback = std::function<void()>;
     const std::function<void(Node&, Callback)> triggers[] = {

@@ -39,9 +39,17 @@ void retire(SceneNode& scene) {
 }  // namespace
 
 /// A snapshot of what a frame has to run. It holds the nodes, so callbacks are free to change the tree.
+/// The nodes of the scene with actions or an update, in the order of the tree, as they were when the
+/// changes counted `busyChanges`.
 struct Director::FrameWork {
-    std::vector<std::pair<NodePtr, std::shared_ptr<Playback>>> actions;
-    std::vector<NodePtr> updates;
+    std::vector<std::pair<std::weak_ptr<Node>, std::weak_ptr<Playback>>> actions;
+    std::vector<std::weak_ptr<Node>> updates;
+    std::weak_ptr<SceneNode> scene;
+    unsigned busyChanges = 0;
+
+    bool holdsFor(const std::shared_ptr<SceneNode>& running) const {
+        return scene.lock() == running && busyChanges == Node::busyChanges();
+    }
 };
 
 Director::Director(Size frameSize) {
@@ -99,22 +107,31 @@ void Director::collect(const NodePtr& node, FrameWork& work) {
 void Director::step(double delay) {
     Scheduler::getInstance().step(delay);
 
-    // A step taken within this one gets a snapshot of its own.
-    std::unique_ptr<FrameWork> held = spareWork_ ? std::move(spareWork_) : std::make_unique<FrameWork>();
+    // Most frames change no node's work, and finding it again would visit every branch that holds some.
+    // A step taken within this one finds its own.
+    std::unique_ptr<FrameWork> held = lastWork_ ? std::move(lastWork_) : std::make_unique<FrameWork>();
     FrameWork& work = *held;
-    if (scene_ && scene_->busy_ > 0) collect(scene_, work);
-    for (const auto& [node, playback] : work.actions) {
-        if (!node->running_ || node->actionsPaused_ || playback->isStopped()) continue;
+    if (!work.holdsFor(scene_)) {
+        work.actions.clear();
+        work.updates.clear();
+        work.scene = scene_;
+        work.busyChanges = Node::busyChanges();
+        if (scene_ && scene_->busy_ > 0) collect(scene_, work);
+    }
+    for (const auto& [weakNode, weakPlayback] : work.actions) {
+        const NodePtr node = weakNode.lock();
+        const std::shared_ptr<Playback> playback = weakPlayback.lock();
+        if (!node || !playback || !node->running_ || node->actionsPaused_ || playback->isStopped()) continue;
         bool over = true;  // an action that throws is dropped
         guard([&over, &run = *playback, delay] { over = run.advance(delay); });
         if (over && std::erase(node->playbacks_, playback) > 0) node->noteBusy();
     }
-    for (const NodePtr& node : work.updates) {
+    for (const std::weak_ptr<Node>& weakNode : work.updates) {
+        const NodePtr node = weakNode.lock();
+        if (!node) continue;
         if (const auto update = node->update_; update && node->running_) guard([&] { (*update)(delay); });
     }
-    work.actions.clear();
-    work.updates.clear();
-    spareWork_ = std::move(held);
+    lastWork_ = std::move(held);
 
     if (const auto box = getFocus(); box && !box->isShown()) setFocus(nullptr);
 }

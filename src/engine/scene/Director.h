@@ -89,7 +89,7 @@ private:
     void report(const std::string& error);
 
     std::shared_ptr<SceneNode> scene_;
-    std::unique_ptr<FrameWork> spareWork_;  // empty, but with the memory of the last frame's
+    std::unique_ptr<FrameWork> lastWork_;  // the last frame's, unless a step is under way
     std::weak_ptr<EditBoxNode> focus_;
     std::function<void(const std::string&)> errorHandler_;
     std::map<int, Vec2> touches_;  // where each was last reported

@@ -395,11 +395,13 @@ void Node::unscheduleUpdate() {
 }
 
 void Node::noteBusy() {
+    busyChanges_.fetch_add(1, std::memory_order_relaxed);
     const bool busy = !playbacks_.empty() || update_;
     if (busy != std::exchange(busyItself_, busy)) addBusy(busy ? 1 : -1);
 }
 
 void Node::addBusy(int count) {
+    if (count != 0) busyChanges_.fetch_add(1, std::memory_order_relaxed);
     for (Node* node = this; node && count != 0; node = node->parent_)
         node->busy_ += count;
 }

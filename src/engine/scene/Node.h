@@ -2,6 +2,7 @@
 // Parents own their children. Actions and updates run only while the node is in the running scene.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -162,6 +163,10 @@ private:
     void insertChild(NodePtr child);
     NodePtr takeChild(Node& child);
 
+    /// Counts the changes to which nodes have actions or updates, and to their actions, so that the frame's
+    /// step can tell whether its list of them still holds.
+    static unsigned busyChanges() { return busyChanges_.load(std::memory_order_relaxed); }
+
     /// Keeps count of the nodes with actions or an update, so that the frame's step skips the others.
     void noteBusy();
     void addBusy(int count);
@@ -192,6 +197,7 @@ private:
     std::function<double()> updateIdleFor_;
     bool busyItself_ = false;  // it has actions or an update
     int busy_ = 0;             // such nodes in the subtree, itself included
+    inline static std::atomic<unsigned> busyChanges_ = 0;
 
     std::function<void()> exitHandler_;
 };
