@@ -222,16 +222,6 @@ void Director::setErrorHandler(std::function<void(const std::string&)> handler) 
     errorHandler_ = std::move(handler);
 }
 
-void Director::guard(const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const std::exception& error) {
-        report(error.what());
-    } catch (...) {
-        report("unknown error");
-    }
-}
-
 void Director::report(const std::string& error) {
     const auto handler = errorHandler_;
     if (!handler) return trace("error: {}", error);

@@ -2,6 +2,8 @@
 // to the pixels of the frame. It knows neither window nor graphics context.
 #pragma once
 
+#include <concepts>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -65,8 +67,18 @@ public:
     /// Without a handler, errors go to the log.
     void setErrorHandler(std::function<void(const std::string&)> handler);
 
-    /// Runs `work` and hands an exception to the error handler. Every callback of the engine goes through it.
-    void guard(const std::function<void()>& work);
+    /// Runs `work` and hands an exception to the error handler. Every callback of the engine goes through it,
+    /// the actions of every frame too, so it takes the callable as it is.
+    template <std::invocable Work>
+    void guard(Work&& work) {
+        try {
+            std::forward<Work>(work)();
+        } catch (const std::exception& error) {
+            report(error.what());
+        } catch (...) {
+            report("unknown error");
+        }
+    }
 
     /// Asks the program to quit.
     void end() { ended_ = true; }
