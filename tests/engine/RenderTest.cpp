@@ -376,6 +376,64 @@ TEST_F(RenderTest, WhatAnOpaquePictureWhollyCoversIsNotDrawn) {
     }
 }
 
+TEST_F(RenderTest, WhatLiesUnderAClipThatAPictureFillsShowsOnlyAroundIt) {
+    // A red ground, then a round clip around (700, 1000) whose content is opaque. Only the disc's own pixels
+    // are painted again, so the ground shows in the corners of its square, wherever the content stops short,
+    // and under a later clip.
+    const SpriteFrame mark = disc(400);
+    const auto round = [&](Vec2 at, bool inverted = false) {
+        const auto clip = put<ClippingNode>(scene(), at, std::make_shared<SpriteNode>(mark));
+        clip->setInverted(inverted);
+        return clip;
+    };
+    const Rect beyond{480, 780, 440, 440};  // the disc's square, and a little more
+    const Vec2 centre{700, 1000}, corner{515, 815}, rim{890, 1000};
+    const auto content = [](Node& clip, Rect area) {
+        return box(clip,
+                   {area.x - clip.getPosition().x, area.y - clip.getPosition().y, area.width, area.height},
+                   kBlue);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+        std::vector<std::pair<Vec2, Color>> colors;
+    };
+    const Case cases[] = {
+        {"filled", [&] { content(*round(centre), beyond); }, {{centre, kBlue}, {corner, kRed}}},
+        {"filled but for a rim",
+         [&] {
+             content(*round(centre), {480, 780, 400, 440});
+         },
+         {{centre, kBlue}, {rim, kRed}, {corner, kRed}}},
+        {"filled within a narrower clip",
+         [&] {
+             const auto narrow = put<ScissorNode>(*round(centre), {-200, -200});
+             narrow->setContentSize({360, 400});
+             box(*narrow, {-20, -20, 440, 440}, kBlue);
+         },
+         {{centre, kBlue}, {rim, kRed}}},
+        {"inverted",
+         [&] {
+             content(*round(centre, true), {0, 0, 1080, 1920});
+         },
+         {{centre, kRed}, {corner, kBlue}, {{300, 300}, kBlue}}},
+        {"before a clip whose content lets the ground through",
+         [&] {
+             content(*round(centre), beyond);
+             content(*round({300, 400}), {100, 200, 400, 400})->setOpacity(128);
+         },
+         {{centre, kBlue}, {{300, 400}, Color{127, 0, 128}}, {{115, 215}, kRed}}},
+    };
+    for (const auto& [name, draw, colors] : cases) {
+        replaceScene();
+        box(scene(), {0, 0, 1080, 1920}, kRed);
+        draw();
+        const Screenshot shot = capture();
+        for (const auto& [point, color] : colors)
+            EXPECT_THAT(shot.at(point), Looks(color)) << name << " at " << point.x << ", " << point.y;
+    }
+}
+
 TEST_F(RenderTest, APictureUnderAnOpaqueOneStaysLoadedWhileOthersMakeWay) {
     // Each picture is 4 MB, and 12 MB of hidden ones are kept.
     put<SpriteNode>(scene(), {}, picture(1024, kRed));

@@ -49,7 +49,7 @@ std::array<Vec2, 4> cornersOf(const Rect& r) {
 /// Whether two shapes that overlap may give other pixels when drawn the other way round: when both paint
 /// colour, or both use the stencil. A shape that only marks the stencil passes one that ignores it.
 bool inOrder(const Material& a, const Material& b) {
-    const auto paints = [](const Material& material) { return material.stencil.use == Stencil::Use::Test; };
+    const auto paints = [](const Material& material) { return material.stencil.paints(); };
     const auto stencilled = [](const Material& material) { return material.stencil != Stencil{}; };
     return (paints(a) && paints(b)) || (stencilled(a) && stencilled(b));
 }
@@ -116,6 +116,7 @@ void Canvas::reset(Size pixels) {
     clip_ = {0, 0, pixels.width, pixels.height};
     scissor_.reset();
     stencil_ = {};
+    firstMarks_.reset();
     covered_ = usesStencil_ = false;
 }
 
@@ -140,7 +141,7 @@ void Canvas::dropHidden(const Rect& cover) {
     for (auto batch = batches_.end(); batch != first;) {
         --batch;
         const Stencil& stencil = batch->material.stencil;
-        if (stencil.use != Test) {
+        if (!stencil.paints()) {
             if (overlap(batch->bounds, cover)) return;  // before it, the cover would reach other pixels
             continue;
         }
@@ -152,6 +153,19 @@ void Canvas::dropHidden(const Rect& cover) {
             batch = batches_.erase(batch);
         }
     }
+}
+
+void Canvas::spareMarked(const Rect& cover) {
+    if (!stencilBounds_ || !hides(cover, clip_, *stencilBounds_)) return;
+    const auto marks = batches_.begin() + static_cast<std::ptrdiff_t>(*firstMarks_);
+    const auto content = std::find_if(marks, batches_.end(), [](const Batch& batch) {
+        return batch.material.stencil.use == Stencil::Use::Test;
+    });
+    for (auto batch = batches_.begin(); batch != marks; ++batch) {
+        if (overlap(batch->bounds, *stencilBounds_)) batch->material.stencil = {Stencil::Use::Beneath, 0};
+    }
+    std::rotate(batches_.begin(), marks, content);
+    firstMarks_.reset();
 }
 
 void Canvas::fillRect(const Rect& area, const Brush& brush) {
@@ -203,6 +217,8 @@ void Canvas::addRect(const SpriteFrame& frame, const Rect& source, const Rect& a
         covered_ = true;
     } else if (opaque && upright && stencil_.use == Stencil::Use::Test) {
         dropHidden(intersection(bounds, clip_));
+        if (firstMarks_ && stencil_ == Stencil{Stencil::Use::Test, 1})
+            spareMarked(intersection(bounds, clip_));
     }
 
     const auto places = cornersOf(area);
@@ -290,6 +306,7 @@ void Canvas::clipToStencil(const std::function<void()>& drawStencil, float alpha
     const Stencil outer = stencil_;
     if (outer.use != Test) return drawContent();  // inside another clip's stencil only the shapes count
 
+    if (outer == Stencil{} && !usesStencil_) firstMarks_ = batches_.size();
     usesStencil_ = true;
     const int inside = outer.level + 1;
     stencilBounds_.reset();
@@ -304,6 +321,7 @@ void Canvas::clipToStencil(const std::function<void()>& drawStencil, float alpha
         markStencil(*marked, {Lower, inside});
     }
     stencil_ = outer;
+    firstMarks_.reset();
 }
 
 void Canvas::markStencil(const Rect& pixels, Stencil marking) {

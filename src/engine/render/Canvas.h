@@ -90,6 +90,11 @@ private:
 
     /// Drops the batches that an opaque upright rectangle about to be drawn as `cover` would paint over.
     void dropHidden(const Rect& cover);
+
+    /// When such a cover inside the frame's first stencil clip paints again every pixel that the clip marks,
+    /// the marks move before all else, and what was drawn before them is drawn only where they do not reach.
+    void spareMarked(const Rect& cover);
+
     void markStencil(const Rect& pixels, Stencil marking);
     bool joinSizes(const Material& material);
     Batch& batchFor(Material material, const Rect& bounds);
@@ -105,6 +110,8 @@ private:
     Stencil stencil_;
     std::optional<Rect> stencilBounds_;  // of what the stencil being drawn has marked so far
     std::vector<Material> hidden_;       // left out, under an opaque picture
+    /// The first batch of the frame's first stencil clip, while that clip is drawn.
+    std::optional<std::size_t> firstMarks_;
     bool covered_ = false;
     bool usesStencil_ = false;
 };

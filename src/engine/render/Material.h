@@ -10,11 +10,15 @@ namespace moonharbor::engine {
 
 /// A pixel's stencil value counts the nested stencil clips it is inside of.
 struct Stencil {
-    enum class Use { Test, Raise, Lower };
+    /// Test at level 0 is no stencil at all. Beneath tests even there: it is drawn after marks that were moved
+    /// before it, so that it leaves out what they mark.
+    enum class Use { Test, Beneath, Raise, Lower };
 
     Use use = Use::Test;  // Raise and Lower draw no colour
     int level = 0;        // only pixels with this value are touched
     float alphaThreshold = 1;
+
+    bool paints() const { return use == Use::Test || use == Use::Beneath; }
 
     friend bool operator==(const Stencil&, const Stencil&) = default;
 };

@@ -63,7 +63,7 @@ void describeAttribute(Programs::Attribute attribute, GLint components, GLenum t
 
 void applyStencil(const Stencil& stencil) {
     using enum Stencil::Use;
-    const bool drawsColor = stencil.use == Test;
+    const bool drawsColor = stencil.paints();
     setEnabled(GL_STENCIL_TEST, stencil != Stencil{});
     glStencilFunc(GL_EQUAL, stencil.level, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, drawsColor ? GL_KEEP : stencil.use == Raise ? GL_INCR : GL_DECR);
