@@ -216,9 +216,9 @@ void Canvas::addRect(const SpriteFrame& frame, const Rect& source, const Rect& a
         dropShapes();
         covered_ = true;
     } else if (opaque && upright && stencil_.use == Stencil::Use::Test) {
-        dropHidden(intersection(bounds, clip_));
-        if (firstMarks_ && stencil_ == Stencil{Stencil::Use::Test, 1})
-            spareMarked(intersection(bounds, clip_));
+        const Rect cover = intersection(bounds, clip_);
+        dropHidden(cover);
+        if (firstMarks_ && stencil_ == Stencil{Stencil::Use::Test, 1}) spareMarked(cover);
     }
 
     const auto places = cornersOf(area);
