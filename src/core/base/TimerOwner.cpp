@@ -57,12 +57,16 @@ double TimerOwner::secondsUntilFrameWork() const {
 
 void TimerOwner::onTimerCallBack(double delay) {
     timerNow_ += delay;
+    const auto due = [this](const auto& timer) {
+        return timer->maxTimes != 0 && timer->nextCall <= timerNow_ + kRoundingSlack;
+    };
+    if (std::ranges::none_of(timers_, due)) return;  // most frames: no pass to take a snapshot for
 
     // Finished timers leave by key after the pass, taking along one re-added in its own last firing.
     std::vector<MethodKey> finished;
     for (const auto& timer : std::vector(timers_)) {
         if (!alive()) return;
-        if (timer->removed || timer->maxTimes == 0 || timer->nextCall > timerNow_ + kRoundingSlack) continue;
+        if (timer->removed || !due(timer)) continue;
         timer->nextCall += timer->interval;
         if (--timer->maxTimes == 0 && timer->callback.key()) finished.push_back(*timer->callback.key());
         timer->callback(static_cast<const TimerRecord*>(timer.get()));

@@ -1,5 +1,7 @@
 #include "modules/room/ui/RoomUI.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "audio/SoundManager.h"
@@ -95,7 +97,9 @@ void RoomUI::clear() {
 
 void RoomUI::onFrame() {
     VoiceManager::getInstance().voicePoll();
-    child<Label>("topView.phoneInfo.phoneTime").setString(DateTools::getCurrTimeMinute());
+    // Its text can change only with the second, and looking up the time zone's rules is not free.
+    if (const std::time_t now = DateTools::getTime(); std::exchange(clockShownAt_, now) != now)
+        child<Label>("topView.phoneInfo.phoneTime").setString(DateTools::getCurrTimeMinute(now));
 }
 
 void RoomUI::refreshPop(const ControlPtr& ui) {

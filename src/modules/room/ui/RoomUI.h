@@ -2,6 +2,7 @@
 // RoomUI.cpp builds that frame; RoomUIRouting.cpp turns the events of the room's bus into what it shows.
 #pragma once
 
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,6 +98,7 @@ private:
     Weak<Control> popUI_;                // both close themselves without telling
     Weak<Control> voteRecordUI_;
     Phase lastId_ = Phase::UNKNOWN;
+    std::time_t clockShownAt_ = -1;
 };
 
 }  // namespace moonharbor

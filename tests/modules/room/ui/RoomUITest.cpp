@@ -57,6 +57,17 @@ TEST_F(RoomUITest, TheLookAndTheMusicFollowThePhaseId) {
     EXPECT_EQ(look(), "day gameOver ");
 }
 
+TEST_F(RoomUITest, ThePhonesClockTurnsWithTheMinute) {
+    enterRoom(Wolf);
+    setWallTime(wallTime() + 59);
+    stepFrame();
+    EXPECT_TRUE(isShowing("21:00"));
+    setWallTime(wallTime() + 1);
+    stepFrame();
+    EXPECT_TRUE(isShowing("21:01"));
+    EXPECT_FALSE(isShowing("21:00"));
+}
+
 TEST_F(RoomUITest, APhaseOpensAPickerOnlyForThoseWhoActInIt) {
     enterRoom(Human, RoomModel::RoomModel12);
     constexpr auto kAlive = DEAD_TYPE::ALIVE, kDead = DEAD_TYPE::WolfKill;
