@@ -38,9 +38,9 @@ void retire(SceneNode& scene) {
 
 }  // namespace
 
-/// A snapshot of what a frame has to run. It holds the nodes, so callbacks are free to change the tree.
-/// The nodes of the scene with actions or an update, in the order of the tree, as they were when the
-/// changes counted `busyChanges`.
+/// What a frame has to run: the nodes of the scene with actions or an update, in the order of the tree, as
+/// they were when the changes counted `busyChanges`. It holds them weakly, so callbacks are free to change
+/// the tree, and a node that has gone is passed over.
 struct Director::FrameWork {
     std::vector<std::pair<std::weak_ptr<Node>, std::weak_ptr<Playback>>> actions;
     std::vector<std::weak_ptr<Node>> updates;
