@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/base/Stage.h"
+#include "core/ui/OneLine.h"
 #include "core/utils/Common.h"
 #include "engine/base/WallClock.h"
 #include "modules/face/ui/FaceShowUI.h"
@@ -80,7 +81,7 @@ void GameTapUI::showMoney() {
 }
 
 void GameTapUI::setupTopBar() {
-    topBar_.child<Label>("headPanel.nick").setString(Master::getInstance().getName());
+    showOnOneLine(topBar_.child<Label>("headPanel.nick"), Master::getInstance().getName());
     topBar_.child<Label>("headPanel.id").setVisible(false);
     topBar_.child<Label>("headPanel.idTips").setVisible(false);
     showMoney();

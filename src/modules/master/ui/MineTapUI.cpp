@@ -1,6 +1,7 @@
 #include "modules/master/ui/MineTapUI.h"
 
 #include "core/ui/Controls.h"
+#include "core/ui/OneLine.h"
 #include "modules/face/ui/FaceShowUI.h"
 #include "modules/master/Master.h"
 #include "modules/master/ui/MyInvite.h"
@@ -26,7 +27,7 @@ void MineTapUI::init() {
             Event::Released, [this] { addChild(make<MyInvite>()); }, this);
 
     const Master& master = Master::getInstance();
-    info.child<Label>("nick").setString(master.getName());
+    showOnOneLine(info.child<Label>("nick"), master.getName());
     info.child<Label>("id").setString(master.getIdentifier());
     info.child<Image>("male").setVisible(master.getSex() == MasterDefine::SEX_MALE);
     info.child<Image>("female").setVisible(master.getSex() == MasterDefine::SEX_FEMALE);

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "core/ui/Label.h"
+#include "core/ui/OneLine.h"
 #include "core/ui/Progress.h"
 #include "engine/action/Actions.h"
 #include "modules/room/GameData.h"
@@ -27,19 +28,8 @@ constexpr float kKillBadgeScale = 0.7f;
 constexpr double kVoiceBarSeconds = 0.5;
 constexpr int kVoiceBars = 3;
 
-/// Twelve Latin letters can be wider than the name plate; they are set smaller instead of wrapping.
-void showOnOneLine(Label& label, std::string_view text) {
-    constexpr float kMargin = 16;
-    const Skin& box = *label.getSkin();
-    const float fullSize = box.initialState().size;
-    label.setDimensions(0, 0);
-    label.setFontSize(fullSize);
-    label.setString(text);
-
-    const float overflow = label.getContentSize().width / (box.width - kMargin);
-    if (overflow > 1) label.setFontSize(std::max(1.f, std::floor(fullSize / overflow)));
-    label.setDimensions(box.width, box.height);
-}
+/// Kept clear on either side of the name plate's text.
+constexpr float kNameMargin = 8;
 
 }  // namespace
 
@@ -87,7 +77,7 @@ void SeatUI::refreshData() {
 
 void SeatUI::drawPlayer() {
     PlayerData& roster = PlayerData::getInstance();
-    showOnOneLine(child<Label>("txtName"), player_->name.value_or(""));
+    showOnOneLine(child<Label>("txtName"), player_->name.value_or(""), 2 * kNameMargin);
     setPosNumber(true);
     showPlayer();
 

@@ -1,5 +1,7 @@
 #include "core/ui/Label.h"
 #include "core/ui/Progress.h"
+#include "engine/base/Utf8.h"
+#include "engine/text/TextLayout.h"
 #include "modules/room/ui/FaceClip.h"
 #include "support/room/RoomTest.h"
 
@@ -70,14 +72,33 @@ TEST_F(SeatUITest, FollowsItsPlayerWithoutAGameBeginPhase) {
     EXPECT_THAT(marks(2), Contains(FaceClip::kName));
 }
 
-TEST_F(SeatUITest, SetsOnlyANameThatIsTooWideSmaller) {
+TEST_F(SeatUITest, SetsANameThatIsTooWideSmallerButNeverUnreadablyAndCutsWhatStillDoesNotFit) {
     enterRoom(Human);
-    const auto sizeOf = [&](const char* name) {
-        send(GCRoomPlayerInfo{{.id = id(2), .name = name}});
-        return seat(2).child<Label>("txtName").getFontSize();
+    struct Shown {
+        std::string text;
+        float size;
     };
-    EXPECT_LT(sizeOf("WWWWWWWWWWWW"), 18);
-    EXPECT_EQ(sizeOf("爱笑的小海豹"), 30);
+    const auto shown = [&](const std::string& name) {
+        send(GCRoomPlayerInfo{{.id = id(2), .name = name}});
+        const auto& label = seat(2).child<Label>("txtName");
+        return Shown{label.getString(), label.getFontSize()};
+    };
+    EXPECT_EQ(shown("爱笑的小海豹").size, 30);
+    EXPECT_EQ(shown("爱笑的小海豹").text, "爱笑的小海豹");
+    const Shown latin = shown("Christopher1");
+    EXPECT_EQ(latin.text, "Christopher1");
+    EXPECT_LT(latin.size, 30);
+    EXPECT_GE(latin.size, 24);
+
+    for (const std::string& name : std::vector<std::string>{
+             "WWWWWWWWWWWW", "Ann\nBob\u202Eevil\u202Ctoo long a name", std::string(300'000, 'W')}) {
+        const Shown cut = shown(name);
+        EXPECT_GE(cut.size, 24) << name.substr(0, 40);
+        EXPECT_TRUE(cut.text.ends_with("…")) << cut.text;
+        EXPECT_EQ(cut.text.find_first_of("\n\r"), std::string::npos);
+        EXPECT_EQ(cut.text.find("\u202E"), std::string::npos);
+        EXPECT_LE(engine::measureText(utf8::decode(cut.text), cut.size), 200 - 16);
+    }
 }
 
 TEST_F(SeatUITest, KeepsItsAvatarWhileTheSamePlayerSitsThere) {

@@ -1,0 +1,31 @@
+// Bounds a text from outside, such as a player's name, to what its place on screen can show, before anything
+// lays it out: so many clusters, each with a few marks, and in a one-line place no line breaks, control
+// characters or direction overrides. Only what is shown is bounded; the text as it came is kept wherever it
+// is stored or sent on.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace moonharbor::engine {
+
+struct TextBounds {
+    std::size_t clusters = 0;
+    bool oneLine = true;  // line breaks become one space
+};
+
+/// A player's name: a few dozen clusters fill any place that shows one.
+inline constexpr TextBounds kNameBounds{32};
+
+/// At most this many marks ride on one character; more would pile up in one spot and show nothing new.
+inline constexpr std::size_t kMarksPerCluster = 4;
+
+/// At most this many characters make one cluster, enough for a family of emoji with their skin tones.
+inline constexpr std::size_t kCharactersPerCluster = 16;
+
+/// Valid UTF-8, bad bytes shown as replacement characters, with "…" after a cut. Reads at most the bytes
+/// that `bounds` can show, so a text of any length costs the same.
+std::string shownText(std::string_view bytes, const TextBounds& bounds);
+
+}  // namespace moonharbor::engine

@@ -1,0 +1,77 @@
+#include <string>
+
+#include "engine/SceneFixture.h"
+#include "engine/base/Utf8.h"
+#include "engine/text/Ellipsis.h"
+#include "engine/text/Graphemes.h"
+#include "engine/text/ShownText.h"
+#include "engine/text/TextLayout.h"
+
+namespace moonharbor::test {
+namespace {
+
+using namespace engine;
+
+std::string repeated(std::string_view piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+TEST(GraphemesTest, EmojiSequencesFlagsAndMarksAreOneClusterEach) {
+    const std::u32string text = utf8::decode("a\u0301👨‍👩‍👧🇨🇳🇯🇵🇺🇸e");
+    std::vector<std::size_t> ends;
+    for (std::size_t start = 0; start < text.size(); start = graphemes::next(text, start))
+        ends.push_back(graphemes::next(text, start));
+    EXPECT_THAT(ends, ::testing::ElementsAre(2, 7, 9, 11, 13, 14));
+    EXPECT_EQ(graphemes::count(text), 6u);
+    EXPECT_EQ(graphemes::previous(text, 11), 9u);  // the second flag, not its second letter
+    EXPECT_EQ(graphemes::startOf(text, 10), 9u);
+    EXPECT_EQ(graphemes::prefix(text, 2), 7u);
+    EXPECT_EQ(graphemes::prefix(text, 99), text.size());
+}
+
+TEST(ShownTextTest, NamesAreBoundedToWhatAPlaceShows) {
+    struct Case {
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"月汐旅人", "月汐旅人"},
+        {"Ann\nBob\r\n\u202Eevil\u202C", "Ann Bob evil"},
+        {"\u2066\u200Fx\x01\x7F\u2069y", "xy"},
+        {"  tab\there  ", "tab here"},
+        {"a" + repeated("\u0301", 499'000), "a\u0301\u0301\u0301\u0301…"},
+        {"\xff\xfe" + std::string("ok"), "\uFFFD\uFFFDok"},
+        {repeated("\xff", 1 << 20), repeated("\uFFFD", 32) + "…"},
+        {repeated("名", 40), repeated("名", 32) + "…"},
+        {"👨🏻‍👩🏻‍👧🏻‍👦🏻", "👨🏻‍👩🏻‍👧🏻‍👦🏻"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shownText(c.name, kNameBounds), c.shown) << c.name.substr(0, 40);
+}
+
+TEST(ShownTextTest, AHugeTextCostsNoMoreThanItsBoundsAndKeepsItsLinesWhereThePlaceHasMany) {
+    const std::string huge = repeated("e\u0301\n\u202E", 100'000);
+    const std::string shown = shownText(huge, {4, false});
+    EXPECT_EQ(shown, "e\u0301\ne\u0301\n…");
+}
+
+using EllipsisTest = SceneFixture;
+
+TEST_F(EllipsisTest, AWideTextIsCutAfterAWholeClusterAndFits) {
+    const std::u32string fits = U"月汐";
+    EXPECT_EQ(ellipsized(fits, 30, 200), fits);
+
+    const std::u32string family = utf8::decode(repeated("👨‍👩‍👧", 20));
+    for (const float width : {30.f, 75.f, 200.f, 333.f}) {
+        const std::u32string cut = ellipsized(family, 30, width);
+        ASSERT_TRUE(cut.ends_with(U"…"));
+        EXPECT_LE(measureText(cut, 30), width);
+        EXPECT_EQ((cut.size() - 1) % 5, 0u) << "a family was split at width " << width;
+    }
+    EXPECT_EQ(ellipsized(U"Lorem ipsum dolor", 30, measureText(U"Lorem …", 30)), U"Lorem…");
+}
+
+}  // namespace
+}  // namespace moonharbor::test
