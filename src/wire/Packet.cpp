@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "wire/LogText.h"
 #include "wire/PacketID.h"
 
 namespace moonharbor::wire {
@@ -13,7 +14,7 @@ struct Printer {
     void operator()(Nil) const { line += "nil"; }
     void operator()(Foreign) const { line += '?'; }
     void operator()(std::int64_t number) const { line += std::to_string(number); }
-    void operator()(const std::string& text) const { line += text; }
+    void operator()(const std::string& text) const { line += loggable(text); }
     void operator()(const Array& items) const {
         line += '{';
         for (const Value& item : items) {

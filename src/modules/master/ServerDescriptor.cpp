@@ -7,6 +7,7 @@
 #include "engine/base/WallClock.h"
 #include "engine/io/KeyValueStore.h"
 #include "platform/Config.h"
+#include "wire/LogText.h"
 
 namespace moonharbor {
 
@@ -87,7 +88,8 @@ void ServerDescriptor::configSvr() const {
     config.GlobalVersion = newVersion;
     config.GlobalCoreVersion = coreVersion;
     for (const ServerEntry& entry : servers) {
-        trace("SvrList: {} {} {}:{}", entry.sid, entry.name, entry.ip.value_or("?"), entry.port.value_or(0));
+        trace("SvrList: {} {} {}:{}", entry.sid, wire::loggable(entry.name),
+              wire::loggable(entry.ip.value_or("?")), entry.port.value_or(0));
     }
 }
 
