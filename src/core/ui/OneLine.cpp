@@ -15,6 +15,7 @@ void showOnOneLine(Label& label, std::string_view text, float margin) {
     const float fullSize = box.initialState().size;
     const float width = box.width - margin;
     const std::u32string shown = utf8::decode(engine::shownText(text, engine::kNameBounds));
+    if (width <= 0) return label.setString(utf8::encode(shown));
 
     float size = fullSize;
     const float natural = engine::measureText(shown, fullSize);

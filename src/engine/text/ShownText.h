@@ -18,6 +18,9 @@ struct TextBounds {
 /// A player's name: a few dozen clusters fill any place that shows one.
 inline constexpr TextBounds kNameBounds{32};
 
+/// A message from the server, in a pop-up or a toast that wraps it.
+inline constexpr TextBounds kMessageBounds{240, false};
+
 /// At most this many marks ride on one character; more would pile up in one spot and show nothing new.
 inline constexpr std::size_t kMarksPerCluster = 4;
 

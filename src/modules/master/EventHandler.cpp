@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "core/base/Stage.h"
 #include "core/utils/Common.h"
+#include "engine/text/ShownText.h"
 #include "modules/master/LoginInfo.h"
 #include "modules/master/Master.h"
 #include "modules/master/MasterConnection.h"
@@ -95,7 +96,8 @@ void MasterEventHandler::onGCDisconnect(const GCDisconnect& message) {
 }
 
 void MasterEventHandler::onGCError(const GCError& message) {
-    if (Config::getInstance().Debug) Common::showError(message.err);
+    if (Config::getInstance().Debug)
+        Common::showError(engine::shownText(message.err, engine::kMessageBounds));
 }
 
 void MasterEventHandler::onGCKick(const GCKick& message) {
@@ -107,7 +109,8 @@ void MasterEventHandler::onGCKick(const GCKick& message) {
 }
 
 void MasterEventHandler::onGCGiftCode(const GCGiftCode& reply) {
-    if (reply.ret != MasterDefine::OK) TipsUI::showTopTipsOnlyConfirm(reply.msg);
+    if (reply.ret != MasterDefine::OK)
+        TipsUI::showTopTipsOnlyConfirm(engine::shownText(reply.msg, engine::kMessageBounds));
 }
 
 void MasterEventHandler::onGCChangeBody(int ret, int bodyId) {

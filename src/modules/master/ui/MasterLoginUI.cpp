@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/base/Stage.h"
+#include "core/ui/OneLine.h"
 #include "core/utils/Common.h"
 #include "core/utils/UserSDK.h"
 #include "engine/io/Http.h"
@@ -66,7 +67,7 @@ void MasterLoginUI::start() {
 
     buildEditBox();
     fillServerList();
-    server_.setString(Config::getInstance().SvrName);
+    showOnOneLine(server_, Config::getInstance().SvrName);
     child<Button>("oldLogin.server.showServer")
         .addEventListener(Event::Released, &MasterLoginUI::onShowServer, this);
     login_.addEventListener(Event::Released, &MasterLoginUI::onLogin, this);
@@ -116,7 +117,7 @@ void MasterLoginUI::fillServerList() {
     serverList_.removeAllItem();
     for (const ServerEntry& entry : Config::getInstance().SvrList) {
         Control& item = *serverList_.getItemByNum(serverList_.addItem());
-        item.child<Label>("serverIP").setString(entry.name);
+        showOnOneLine(item.child<Label>("serverIP"), entry.name);
         const auto choose = [this, entry] {
             setSvr(entry);
             serverList_.setVisible(false);
@@ -133,7 +134,7 @@ void MasterLoginUI::onShowServer() {
 void MasterLoginUI::setSvr(std::optional<ServerEntry> svr) {
     svr_ = svr ? std::move(*svr) : preferredServer();
     Config::getInstance().setSvr(svr_->withDefaults());
-    server_.setString(svr_->name);
+    showOnOneLine(server_, svr_->name);
 }
 
 void MasterLoginUI::onLogin() {
