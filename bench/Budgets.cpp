@@ -216,6 +216,17 @@ void printGrowth() {
                 awaitFigure(evening, "late growth") / 1024, " KB", 1);
 }
 
+/// Twelve seats renamed at once by a server that passes 300 KB names on.
+void printHostileNames() {
+    Program names = probe("names");
+    printAmount("twelve hostile 300 KB names: CPU until drawn", awaitFigure(names, "cpu"), " s", 2);
+    printAmount("resident memory while they are shown, over the room's", awaitFigure(names, "shown"), " MB",
+                100);
+    printAmount("resident memory once they are short again, over the room's", awaitFigure(names, "after"),
+                " MB", 30);
+    printAmount("log written for those twelve messages", awaitFigure(names, "log") / 1024, " KB", 256);
+}
+
 }  // namespace
 
 void printBudgets() {
@@ -228,6 +239,7 @@ void printBudgets() {
     printRealWindow();
     printWholeFrames();
     printGrowth();
+    printHostileNames();
 }
 
 }  // namespace moonharbor::bench

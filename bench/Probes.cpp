@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include "NamesProbe.h"
 #include "Session.h"
 #include "engine/render/Canvas.h"
 
@@ -180,6 +181,7 @@ void runProbe(std::string_view name, int tours) {
     if (name == "room") return timeEntry(&Session::startMatching, "room", Session::showsTwelveAvatars);
     if (name == "editor") return timeEntry(&Session::openEditor, "face", Session::showsEditor);
     if (name == "game") return playGame();
+    if (name == "names") return renameSeatsHostilely();
     require(name == "growth", "no such probe");
     changeScenesAndRestart(tours);
 }

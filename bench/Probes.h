@@ -9,7 +9,8 @@ namespace moonharbor::bench {
 /// Of the probe "growth": each is six scene changes, from the lobby to the editor, the shop and a room.
 inline constexpr int kGrowthTours = 34;
 
-/// "room", "editor", "game" or "growth"; the figures go to the standard output, among the client's log.
+/// "room", "editor", "game", "names" or "growth"; the figures go to the standard output, among the client's
+/// log.
 void runProbe(std::string_view name, int tours = kGrowthTours);
 
 }  // namespace moonharbor::bench

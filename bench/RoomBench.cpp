@@ -21,6 +21,11 @@ struct Table : test::RoomTest {
         send(GCRoomSpeechBegin{id(5), 0});
         step(2);
     }
+
+    /// Names as the dev server allows them, one Chinese and one Latin.
+    void renameSeat(int pos, bool latin) {
+        send(GCRoomPlayerInfo{{.id = id(pos), .name = latin ? "Christopher1" : "爱笑的小海豹"}});
+    }
 };
 
 void TwelveSeatRoomFrame(benchmark::State& state) {
@@ -36,6 +41,14 @@ void TwelveSeatRoomRepaintedWhole(benchmark::State& state) {
     measureFrames(state, table, [] { Director::getInstance().requestRedraw(); });
 }
 BENCHMARK(TwelveSeatRoomRepaintedWhole)->UseRealTime()->Iterations(300);
+
+void SeatNameRefreshed(benchmark::State& state) {
+    Table table;
+    table.playToSpeech();
+    bool latin = false;
+    measureFrames(state, table, [&] { table.renameSeat(3, latin = !latin); });
+}
+BENCHMARK(SeatNameRefreshed)->UseRealTime()->Iterations(300);
 
 }  // namespace
 }  // namespace moonharbor::bench

@@ -6,29 +6,11 @@
 #include "engine/text/Graphemes.h"
 #include "engine/text/TextLayout.h"
 #include "faults/CapturedLog.h"
+#include "support/room/HostileNames.h"
 #include "support/room/RoomTest.h"
 
 namespace moonharbor::test {
 namespace {
-
-constexpr std::size_t kNameBytes = 300'000;
-
-std::string filled(std::string_view piece) {
-    std::string text;
-    while (text.size() < kNameBytes)
-        text += piece;
-    return text;
-}
-
-/// The four kinds of hostile name, three times over.
-std::string hostileName(int pos) {
-    switch (pos % 4) {
-        case 0: return "a" + filled("\u0301\u0308");
-        case 1: return filled("\xff\xc3\x28\xe2\x82");
-        case 2: return filled("\u202E名\n\r\u2066x\u2069\u2028");
-        default: return filled("W");
-    }
-}
 
 class HostileNamesTest : public RoomTest {
 protected:

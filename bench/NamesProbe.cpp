@@ -1,0 +1,63 @@
+#include "NamesProbe.h"
+
+#include <GLES2/gl2.h>
+#include <unistd.h>
+
+#include "Figures.h"
+#include "faults/CapturedLog.h"
+#include "support/room/HostileNames.h"
+#include "support/room/RoomTest.h"
+
+namespace moonharbor::bench {
+namespace {
+
+/// A twelve-seat room against the tests' scripted server, which sends whatever it is given.
+struct Table : test::RoomTest {
+    void TestBody() override {}
+
+    void sit() {
+        enterRoom(CARD_TYPE::Seer, RoomModel::RoomModel12);
+        step(1);
+        drawFrame();
+    }
+
+    void rename(const std::function<std::string(int)>& nameOf) {
+        for (int pos = 1; pos <= 12; ++pos)
+            send(GCRoomPlayerInfo{{.id = id(pos), .name = nameOf(pos)}});
+        drawFrame();
+    }
+
+    void drawFrame() {
+        stepFrame();
+        renderer().render(engine::Director::getInstance());
+        glFinish();
+    }
+};
+
+}  // namespace
+
+void renameSeatsHostilely() {
+    Table table;
+    table.sit();
+    const double before = residentMegabytes(getpid());
+    const double cpu = cpuSeconds(getpid());
+    double logged = 0;
+    {
+        const test::CapturedLog log;
+        table.rename(test::hostileName);
+        logged = static_cast<double>(log.text().size());
+    }
+    const double spent = cpuSeconds(getpid()) - cpu;
+    const double shown = residentMegabytes(getpid()) - before;
+    table.rename([](int pos) { return "海豹" + std::to_string(pos); });
+    table.step(1);
+    table.drawFrame();
+    const double after = residentMegabytes(getpid()) - before;
+
+    reportFigure("cpu", spent);
+    reportFigure("shown", shown);
+    reportFigure("after", after);
+    reportFigure("log", logged);
+}
+
+}  // namespace moonharbor::bench
