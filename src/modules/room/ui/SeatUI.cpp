@@ -17,13 +17,19 @@ namespace moonharbor {
 namespace {
 
 constexpr Vec2 kNumberPosition{-22, 204};
-constexpr float kKillBadgeStep = 55;
 
 // The wolves' badges stand on the portrait's top edge, between this seat's number and the next seat's. At
-// this size three of them fit there, clear of the face, of this seat's name and of the name of the seat
-// above.
+// this size three of them fill that strip a full step apart, clear of the face, of this seat's name and of
+// the name of the seat above; more close up within the same strip, each overlapping only the rim of the
+// one before, so that no badge reaches under the next seat's number.
 constexpr Vec2 kKillRow{46.5f, 230};
 constexpr float kKillBadgeScale = 0.7f;
+constexpr float kKillBadgeStep = 55;
+constexpr float kKillRowLength = 2 * kKillBadgeStep;  // from the first badge to the last
+
+float killBadgeStep(std::size_t badges) {
+    return badges <= 3 ? kKillBadgeStep : kKillRowLength / static_cast<float>(badges - 1);
+}
 
 constexpr double kVoiceBarSeconds = 0.5;
 constexpr int kVoiceBars = 3;
@@ -199,13 +205,14 @@ void SeatUI::setKillerMark(const PlayerIds& wolves) {
         const auto badge = make<NumberUI>();
         badge->name = fmt::format("killer{}", killList_.size() + 1);
         badge->setScale(kKillBadgeScale);
-        badge->setPosition(kKillRow + Vec2{kKillBadgeStep * static_cast<float>(killList_.size()), 0});
         addChild(killList_.emplace_back(badge));
     }
+    const float step = killBadgeStep(wolves.size());
     for (std::size_t i = 0; i < killList_.size(); ++i) {
         NumberUI& badge = *killList_[i];
         badge.setVisible(i < wolves.size());
         if (!badge.isVisible()) continue;
+        badge.setPosition(kKillRow + Vec2{step * static_cast<float>(i), 0});
         badge.setData(&PlayerData::getInstance().getPlayerById(wolves[i]));
         badge.bgShow(true, NumberUI::Background::Wolf);
     }

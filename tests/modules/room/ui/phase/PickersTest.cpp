@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include "audio/SoundManager.h"
+#include "modules/room/ui/NumberUI.h"
 #include "modules/room/ui/PhaseScreenTest.h"
 
 namespace moonharbor::test {
@@ -42,6 +45,38 @@ protected:
             }
         }
         return badges;
+    }
+
+    /// The seat numbers that the wolves' badges on a seat show, from the left.
+    static std::vector<int> badgeNumbers(int pos) {
+        std::vector<int> numbers;
+        for (const DisplayObject* badge : killBadges(pos)) {
+            const Control& number = *badge->getParent()->getParent();
+            for (int seat = 1; seat <= 12; ++seat) {
+                for (const char* style : {"my", "other"}) {
+                    if (number.child<DisplayObject>(fmt::format("{0}.{0}{1}", style, seat)).isVisible()) {
+                        numbers.push_back(seat);
+                    }
+                }
+            }
+        }
+        return numbers;
+    }
+
+    /// Where a wolf's badge writes its number: the middle of the wolf's head.
+    static Rect numberOf(const DisplayObject& badge) {
+        const Rect box = boxOf(badge);
+        return {box.x + box.width / 5, box.y, box.width * 3 / 5, box.height};
+    }
+
+    /// The disc of a seat's own number, in the picker.
+    static Rect discOf(int pos) {
+        for (const NumberUI* number : choice(pos).getChildrenByType<NumberUI>()) {
+            if (!number->name.starts_with("killer"))
+                return boxOf(number->child<DisplayObject>("bgs.otherBg"));
+        }
+        ADD_FAILURE() << "seat " << pos << " has no number";
+        return {};
     }
 
     /// In window coordinates.
@@ -104,21 +139,44 @@ TEST_F(PickersTest, WolvesSeeEachOthersPicksAndTalk) {
 TEST_F(PickersTest, WolvesBadgesLeaveEveryNameAndTheFaceInSight) {
     startGame(kTwelveCards, 2);  // the wolves sit in 2, 6, 9 and 12
     phase(Phase::ACTION, 18);
-    tapSeats({7});
-    const Rect face = boxOf(choice(7).child<DisplayObject>("seat.headMask"));
-    for (const int wolf : {2, 6, 9, 12}) {
-        send(GCRoomActionWolfKill{.wolfId = id(wolf), .id = id(7), .selected = 1});
-        for (const DisplayObject* badge : killBadges(7)) {
-            const Rect box = boxOf(*badge);
-            EXPECT_GT(box.y, face.top() - face.height / 10) << "wolf " << wolf;
-            for (int pos = 1; pos <= 12; ++pos) {
-                EXPECT_FALSE(overlap(box, boxOf(choice(pos).child<DisplayObject>("txtName"))))
-                    << "wolf " << wolf << " seat " << pos;
+    for (const int target : {5, 6, 7}) {  // one seat of each column that has a seat to its right
+        const Rect face = boxOf(choice(target).child<DisplayObject>("seat.headMask"));
+        for (const int wolf : {2, 6, 9, 12}) {
+            send(GCRoomActionWolfKill{.wolfId = id(wolf), .id = id(target), .selected = 1});
+            const std::vector<const DisplayObject*> badges = killBadges(target);
+            for (std::size_t i = 0; i < badges.size(); ++i) {
+                const Rect box = boxOf(*badges[i]);
+                const std::string where = fmt::format("seat {} badge {} of {}", target, i + 1, badges.size());
+                EXPECT_GT(box.y, face.top() - face.height / 10) << where;
+                for (int pos = 1; pos <= 12; ++pos) {
+                    EXPECT_FALSE(overlap(box, boxOf(choice(pos).child<DisplayObject>("txtName"))))
+                        << where << " meets the name of seat " << pos;
+                    EXPECT_FALSE(overlap(numberOf(*badges[i]), discOf(pos)))
+                        << where << " lies under the number of seat " << pos;
+                }
+                if (i + 1 < badges.size()) {
+                    EXPECT_FALSE(overlap(numberOf(*badges[i]), boxOf(*badges[i + 1])))
+                        << where << " is covered by the next";
+                }
             }
         }
+        EXPECT_EQ(killBadges(target).size(), 4u);
+        if (target == 7) saveScreen("PickerWolfFour");
+        for (const int wolf : {2, 6, 9, 12}) {
+            send(GCRoomActionWolfKill{.wolfId = id(wolf), .id = id(target), .selected = 0});
+        }
     }
-    EXPECT_EQ(killBadges(7).size(), 4u);
-    saveScreen("PickerWolfFour");
+
+    // The badges keep the pack's order, and the first place is taken again after a withdrawal.
+    for (const int wolf : {2, 6, 9, 12}) {
+        send(GCRoomActionWolfKill{.wolfId = id(wolf), .id = id(7), .selected = 1});
+    }
+    const Rect first = boxOf(*killBadges(7).front());
+    send(GCRoomActionWolfKill{.wolfId = id(2), .id = id(7), .selected = 0});
+    EXPECT_THAT(badgeNumbers(7), ElementsAre(12, 6, 9));
+    EXPECT_EQ(boxOf(*killBadges(7).front()).origin(), first.origin());
+    send(GCRoomActionWolfKill{.wolfId = id(2), .id = id(7), .selected = 1});
+    EXPECT_THAT(badgeNumbers(7), ElementsAre(2, 12, 6, 9));
 }
 
 TEST_F(PickersTest, ABoardHidesTheRoomsSeatsInEveryShapeOfWindow) {
