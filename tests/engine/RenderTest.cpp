@@ -47,6 +47,27 @@ protected:
         }
     }
 
+    /// The window's pixels from its bottom-left, up to `size`.
+    static Bitmap readWindow(Size size) {
+        auto shown = Bitmap::filled(static_cast<int>(size.width), static_cast<int>(size.height), {});
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, shown.width, shown.height, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
+        return shown;
+    }
+
+    /// How many of the window's pixels, up to `size`, a whole repaint of the same frame changes by more than
+    /// a rounding. The test's window never swaps, so its back buffer always holds the frame before.
+    std::ptrdiff_t stalePixels(const WindowBuffer& window, Size size = {540, 960}) {
+        const Bitmap patched = readWindow(size);
+        director().requestRedraw();  // as a window does when it changes its shape
+        renderer().render(director(), window);
+        const Bitmap whole = readWindow(size);
+        std::ptrdiff_t stale = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i)
+            stale += !isNear(patched.pixels[i], whole.pixels[i]);
+        return stale;
+    }
+
 private:
     int solidPictures_ = 0;
 };
@@ -521,28 +542,102 @@ TEST_F(RenderTest, RepaintingOnlyWhatChangedLeavesNothingStale) {
         },
     };
 
-    // The test's window never swaps, so its back buffer always holds the frame before; bars lie beside a
-    // frame that is not at the window's corner.
+    // Bars lie beside a frame that is not at the window's corner.
     const WindowBuffer windows[] = {{}, {.age = 1}, {.origin = {8, 16}}, {.origin = {8, 16}, .age = 1}};
-    const auto readWindow = [] {
-        auto shown = Bitmap::filled(124, 224, {});
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glReadPixels(0, 0, shown.width, shown.height, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
-        return shown;
-    };
     for (int round = 0; round < 40; ++round) {
         const WindowBuffer& window = windows[round % std::size(windows)];
-        director().requestRedraw();  // as a window does when it changes its shape
+        director().requestRedraw();
         for (int frame = 0; frame < 6; ++frame) {
             random.pick(changes)(*random.pick(nodes));
             renderer().render(director(), window);
         }
-        const Bitmap patched = readWindow();
-        director().requestRedraw();
-        renderer().render(director(), window);
-        const auto alike = [](Color a, Color b) { return isNear(a, b); };
-        ASSERT_TRUE(std::ranges::equal(patched.pixels, readWindow().pixels, alike)) << "round " << round;
+        ASSERT_EQ(stalePixels(window, {124, 224}), 0) << "round " << round;
     }
+}
+
+TEST_F(RenderTest, APartialRepaintLeavesWhatAWholeOneWouldDraw) {
+    // Fine stripes, which a halved copy turns grey.
+    const SpriteFrame striped = picture(256, [](int x, int) { return x % 2 ? kWhite : kBlack; });
+    std::vector<NodePtr> crowd;
+    std::shared_ptr<ProgressNode> ring;
+    struct Case {
+        const char* name;
+        std::function<void()> build;
+        std::function<void(int frame)> change;
+        int frames;
+    };
+    // Each lies over the one before, and the smaller are drawn from a halved copy, so that seven are joined
+    // and drawn from the whole picture, and six are not.
+    const auto crowdAt = [&](float first, float second) {
+        return [&, first, second] {
+            crowd.clear();
+            for (int i = 0; i < 7; ++i) {
+                crowd.push_back(put<SpriteNode>(scene(), {60.f * i, 100.f * i}, striped));
+                crowd.back()->setScale(i % 2 ? second : first);
+            }
+        };
+    };
+    const auto lastComesAndGoes = [&](int frame) { crowd.back()->setVisible(frame % 2 == 0); };
+    const Case cases[] = {
+        {"one of a crowd of a picture at two sizes comes and goes", crowdAt(0.7f, 1), lastComesAndGoes, 4},
+        {"the same, the first of them large", crowdAt(1, 0.7f), lastComesAndGoes, 4},
+        {"a countdown whose end moves less than a pixel a frame",
+         [&] {
+             ring = put<ProgressNode>(scene(), {100, 100}, picture(400, kWhite), ProgressNode::Type::Radial);
+             ring->setPercentage(100);
+         },
+         [&](int frame) { ring->setPercentage(100 - static_cast<float>(frame) * 0.01f); }, 40},
+    };
+    for (const auto& [name, build, change, frames] : cases) {
+        replaceScene();
+        build();
+        renderer().render(director());
+        for (int frame = 1; frame <= frames; ++frame) {
+            change(frame);
+            renderer().render(director(), {.age = 1});
+            ASSERT_EQ(stalePixels({.age = 1}), 0) << name << ", frame " << frame;
+        }
+    }
+}
+
+TEST_F(RenderTest, MemoryForAFrameOfManyShapesIsGivenBackOnceFramesNeedFarLess) {
+    const SpriteFrame dot = picture(4, kWhite);
+    Random& random = Random::getInstance();
+    const NodePtr crowd = put<Node>(scene(), {});
+    for (int i = 0; i < 30000; ++i) {
+        put<SpriteNode>(
+            *crowd,
+            {static_cast<float>(random.between(0, 1076)), static_cast<float>(random.between(0, 1916))}, dot);
+    }
+    const NodePtr mover = box(scene(), {0, 0, 10, 10}, kRed);
+    const auto drawFrame = [&](bool crowded) {
+        crowd->setVisible(crowded);
+        mover->setPosition({mover->getPosition().x + 1, 0});
+        ASSERT_TRUE(renderer().render(director(), {.age = 1}));
+    };
+
+    // Busy frames with quiet ones between keep what they need, and reallocate nothing.
+    drawFrame(true);
+    drawFrame(true);
+    const std::size_t busy = renderer().getKeptBytes();
+    EXPECT_GT(busy, 5u << 20);
+    for (int frame = 0; frame < 30; ++frame) {
+        drawFrame(frame % 2 == 1);
+        ASSERT_EQ(renderer().getKeptBytes(), busy) << "frame " << frame;
+    }
+
+    // A few quiet frames in a row keep it too, but not many.
+    int quietFrames = 0;
+    for (; quietFrames < 3; ++quietFrames)
+        drawFrame(false);
+    EXPECT_EQ(renderer().getKeptBytes(), busy);
+    for (; quietFrames < 30 && renderer().getKeptBytes() > (64u << 10); ++quietFrames)
+        drawFrame(false);
+    EXPECT_LE(renderer().getKeptBytes(), 64u << 10) << "after " << quietFrames << " quiet frames";
+
+    // A frame shows alike after giving back.
+    drawFrame(true);
+    EXPECT_EQ(stalePixels({.age = 1}), 0);
 }
 
 TEST_F(RenderTest, AFrameReportsWhatItPaintedInTheWindow) {

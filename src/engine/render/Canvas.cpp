@@ -104,13 +104,43 @@ std::size_t digestOf(const Material& material, std::span<const Vertex> fan) {
     return digest;
 }
 
+/// Of the batches and what they hold, as `count` counts a vector: its size or its capacity.
+template <class Count>
+std::size_t bytesOf(const std::vector<Batch>& batches, const Count& count) {
+    std::size_t bytes = count(batches) * sizeof(Batch);
+    for (const Batch& batch : batches) {
+        bytes += count(batch.triangles) * sizeof(Vertex) + count(batch.shapes) * sizeof(Rect) +
+                 count(batch.footprints) * sizeof(std::uint32_t);
+    }
+    return bytes;
+}
+
+/// Assigning an empty list would keep the memory.
+template <class T>
+void giveBack(std::vector<T>& kept) {
+    std::vector<T>().swap(kept);
+}
+
 }  // namespace
 
 Canvas::Canvas(Size pixels, TexturePtr target)
     : size_(pixels), target_(std::move(target)), clip_{0, 0, pixels.width, pixels.height} {}
 
 void Canvas::reset(Size pixels) {
+    // A canvas that holds no shapes ends no frame, as when it was reset after the frame was painted.
+    const bool endsFrame = !batches_.empty() || !footprints_.empty();
+    const std::size_t used = endsFrame ? usedBytes() : 0;
     dropShapes();
+    if (endsFrame) {
+        if (spareMemory_.isIdle(used, getKeptBytes())) {
+            giveBackSpares();
+            footprintsToGiveBack_ = 2;
+        }
+        if (footprintsToGiveBack_ > 0) {
+            --footprintsToGiveBack_;
+            giveBack(footprints_);
+        }
+    }
     passes_.clear();
     size_ = pixels;
     clip_ = {0, 0, pixels.width, pixels.height};
@@ -133,6 +163,24 @@ void Canvas::keepSpare(Batch&& batch) {
     spare.takesAnySize = false;
     spare.triangles.clear();
     spare.shapes.clear();
+    spare.footprints.clear();
+}
+
+std::size_t Canvas::usedBytes() const {
+    return bytesOf(batches_, [](const auto& items) { return items.size(); }) +
+           footprints_.size() * sizeof(Footprint) + hidden_.size() * sizeof(Material);
+}
+
+std::size_t Canvas::getKeptBytes() const {
+    const auto capacity = [](const auto& items) { return items.capacity(); };
+    return bytesOf(batches_, capacity) + bytesOf(spareBatches_, capacity) +
+           footprints_.capacity() * sizeof(Footprint) + hidden_.capacity() * sizeof(Material);
+}
+
+void Canvas::giveBackSpares() {
+    giveBack(spareBatches_);
+    giveBack(batches_);
+    giveBack(hidden_);
 }
 
 void Canvas::dropHidden(const Rect& cover) {
@@ -245,6 +293,10 @@ void Canvas::addFan(Material material, const Rect& bounds, std::span<const Verte
     Batch& batch = batchFor(std::move(material), shown);
     batch.bounds = hull(batch.bounds, shown);
     batch.shapes.push_back(shown);
+    if (!target_) {
+        batch.footprints.push_back(static_cast<std::uint32_t>(footprints_.size() - 1));
+        footprints_.back().halvings = batch.material.halvings;
+    }
     for (std::size_t i = 2; i < fan.size(); ++i) {
         batch.triangles.insert(batch.triangles.end(), {fan[0], fan[i - 1], fan[i]});
     }
@@ -257,15 +309,26 @@ bool Canvas::joinSizes(const Material& material) {
     const auto alike = [&](const Batch& batch) { return sameButForSize(batch.material, material); };
     if (!std::all_of(first, batches_.end(), alike)) return false;
 
-    for (const Batch& batch : std::span(first + 1, batches_.end())) {
+    int halvings = first->material.halvings;
+    for (Batch& batch : std::span(first + 1, batches_.end())) {
         first->triangles.insert(first->triangles.end(), batch.triangles.begin(), batch.triangles.end());
         first->shapes.insert(first->shapes.end(), batch.shapes.begin(), batch.shapes.end());
+        first->footprints.insert(first->footprints.end(), batch.footprints.begin(), batch.footprints.end());
         first->bounds = hull(first->bounds, batch.bounds);
-        first->material.halvings = std::min(first->material.halvings, batch.material.halvings);
+        halvings = std::min(halvings, batch.material.halvings);
+        keepSpare(std::move(batch));
     }
+    first->material.halvings = halvings;
+    drawFromOneCopy(*first);
     first->takesAnySize = true;
     batches_.erase(first + 1, batches_.end());
     return true;
+}
+
+// Which copy a shape is drawn from is in its footprint, as a later shape can change it.
+void Canvas::drawFromOneCopy(const Batch& batch) {
+    for (const std::uint32_t footprint : batch.footprints)
+        footprints_[footprint].halvings = batch.material.halvings;
 }
 
 Batch& Canvas::batchFor(Material material, const Rect& bounds) {
@@ -273,7 +336,10 @@ Batch& Canvas::batchFor(Material material, const Rect& bounds) {
     for (auto batch = batches_.rbegin(); batch != last; ++batch) {
         if (batch->material == material) return *batch;
         if (batch->takesAnySize && sameButForSize(batch->material, material)) {
-            batch->material.halvings = std::min(batch->material.halvings, material.halvings);
+            if (material.halvings < batch->material.halvings) {
+                batch->material.halvings = material.halvings;
+                drawFromOneCopy(*batch);
+            }
             return *batch;
         }
         if (inOrder(batch->material, material) && liesUnder(*batch, bounds)) break;

@@ -3,6 +3,7 @@
 // matters.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "engine/base/Transform.h"
 #include "engine/render/Footprint.h"
 #include "engine/render/Material.h"
+#include "engine/render/SpareMemory.h"
 #include "engine/render/SpriteFrame.h"
 
 namespace moonharbor::engine {
@@ -33,6 +35,7 @@ struct Batch {
     Material material;
     std::vector<Vertex> triangles;
     std::vector<Rect> shapes;
+    std::vector<std::uint32_t> footprints;  // of its shapes, by their place in the window's canvas
     Rect bounds;
     bool takesAnySize = false;
 };
@@ -42,7 +45,8 @@ public:
     /// A canvas without a target is the window's.
     explicit Canvas(Size pixels, TexturePtr target = nullptr);
 
-    /// Empties the canvas for another frame. It keeps its memory, but no texture.
+    /// Empties the canvas for another frame. It keeps no texture, and its memory only while frames need a
+    /// fair share of it.
     void reset(Size pixels);
 
     void fillRect(const Rect& area, const Brush& brush);
@@ -82,11 +86,18 @@ public:
     /// The materials of pictures left undrawn under an opaque one, which are still in the frame.
     const std::vector<Material>& getHidden() const { return hidden_; }
 
+    /// What the canvas keeps for shapes, in use or spare, in bytes.
+    std::size_t getKeptBytes() const;
+
 private:
     void addRect(const SpriteFrame& frame, const Rect& source, const Rect& area, const Brush& brush);
     void addFan(Material material, const Rect& bounds, std::span<const Vertex> fan);
     void dropShapes();
     void keepSpare(Batch&& batch);
+
+    /// Of the frame that a reset drops, before it is dropped.
+    std::size_t usedBytes() const;
+    void giveBackSpares();
 
     /// Drops the batches that an opaque upright rectangle about to be drawn as `cover` would paint over.
     void dropHidden(const Rect& cover);
@@ -97,6 +108,9 @@ private:
 
     void markStencil(const Rect& pixels, Stencil marking);
     bool joinSizes(const Material& material);
+
+    /// Notes in the footprints of all of the batch's shapes that they are drawn from the copy it names.
+    void drawFromOneCopy(const Batch& batch);
     Batch& batchFor(Material material, const Rect& bounds);
 
     Size size_;
@@ -112,6 +126,9 @@ private:
     std::vector<Material> hidden_;       // left out, under an opaque picture
     /// The first batch of the frame's first stencil clip, while that clip is drawn.
     std::optional<std::size_t> firstMarks_;
+    SpareMemory spareMemory_;
+    /// The footprints come in a pair, one of them lent out, and each is given back as it comes back.
+    int footprintsToGiveBack_ = 0;
     bool covered_ = false;
     bool usesStencil_ = false;
 };

@@ -16,7 +16,7 @@ constexpr std::size_t kMostShapesApart = 64;
 constexpr std::size_t kMostAreas = 4;
 
 bool same(const Footprint& a, const Footprint& b) {
-    return a.digest == b.digest && a.bounds == b.bounds;
+    return a.digest == b.digest && a.halvings == b.halvings && a.bounds == b.bounds;
 }
 
 float areaOf(const Rect& rect) {

@@ -11,8 +11,9 @@ namespace moonharbor::engine {
 
 struct Footprint {
     Rect bounds;                     // pixels
-    std::size_t digest = 0;          // of everything else that decides the shape's look
+    std::size_t digest = 0;          // of everything else that decides the shape's look but its halvings
     std::weak_ptr<Texture> texture;  // keeps the address in the digest from being reused
+    int halvings = 0;  // of the copy it is drawn from, which a later shape in the frame can change
 };
 
 /// Rectangles of whole pixels, apart from each other, around everything that differs between two frames; none

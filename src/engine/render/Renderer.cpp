@@ -216,6 +216,10 @@ int Renderer::getLoadedTextureCount() const {
     return textures_->count();
 }
 
+std::size_t Renderer::getKeptBytes() const {
+    return canvas_->getKeptBytes() + footprints_.capacity() * sizeof(Footprint);
+}
+
 void Renderer::record(Director& director, Canvas& canvas) {
     const auto drawScene = [&] {
         director.draw(canvas);

@@ -57,6 +57,9 @@ public:
     int getCompiledProgramCount() const;
     int getLoadedTextureCount() const;
 
+    /// What is kept from one of the window's frames for the next, for their shapes, in bytes.
+    std::size_t getKeptBytes() const;
+
 private:
     /// Fills the canvas and readies every texture it needs.
     void record(Director& director, Canvas& canvas);

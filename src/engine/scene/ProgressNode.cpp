@@ -34,12 +34,8 @@ ProgressNode::ProgressNode(SpriteFrame frame, Type type) : frame_(std::move(fram
 }
 
 void ProgressNode::setPercentage(float percentage) {
-    percentage = percentage > 0 ? std::min(percentage, 100.f) : 0.f;
-    if (drawsAlike(drawnPercentage_, percentage)) {
-        percentage_ = percentage;
-    } else {
-        change(percentage_, percentage);
-    }
+    percentage_ = percentage > 0 ? std::min(percentage, 100.f) : 0.f;
+    if (!drawsAlike(shownPercentage_, percentage_)) change(shownPercentage_, percentage_);
 }
 
 bool ProgressNode::drawsAlike(float before, float after) const {
@@ -98,17 +94,16 @@ std::vector<Vec2> ProgressNode::sweepOutline(float percentage) const {
 }
 
 void ProgressNode::draw(Canvas& canvas, const DrawState& state) {
-    drawnPercentage_ = percentage_;
-    if (percentage_ == 0 || !frame_.texture) return;
+    if (shownPercentage_ == 0 || !frame_.texture) return;
     const Size size = getContentSize();
     Brush paint = brush(state);
     paint.transform = paint.transform * Transform::scaling(size.width / frame_.sourceSize.width,
                                                            size.height / frame_.sourceSize.height);
     drawnTo_ = paint.transform;
-    if (type_ == Type::Bar) return canvas.drawFan(frame_, barOutline(percentage_), paint);
+    if (type_ == Type::Bar) return canvas.drawFan(frame_, barOutline(shownPercentage_), paint);
 
     // The sweep up to its latest corner stays as it is for a while, so a frame repaints only the rest.
-    const std::vector<Vec2> sweep = sweepOutline(percentage_);
+    const std::vector<Vec2> sweep = sweepOutline(shownPercentage_);
     const std::size_t last = sweep.size() - 1;
     if (last > 2) canvas.drawFan(frame_, std::span(sweep).first(last), paint);
     const Vec2 end[] = {sweep.front(), sweep[last - 1], sweep[last]};

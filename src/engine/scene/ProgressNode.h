@@ -1,7 +1,8 @@
 // Shows a share of a frame: a growing bar, or a clockwise sweep from twelve o'clock. Anchored at its centre.
 //
-// A slow countdown is drawn anew once its end has moved a whole pixel, and not in every frame between; it is
-// always drawn where its share puts it.
+// A slow countdown is drawn anew once its end has moved a whole pixel, and not in every frame between. Until
+// then it is drawn at the share last shown, so that a frame repainted whole shows what one repainted in part
+// left in the window.
 #pragma once
 
 #include <optional>
@@ -52,7 +53,7 @@ private:
     Vec2 midpoint_{0.5f, 0.5f};
     Vec2 barChangeRate_{1, 1};
     std::optional<Transform> drawnTo_;  // from the picture to pixels, at the latest drawing
-    float drawnPercentage_ = 0;
+    float shownPercentage_ = 0;  // what is drawn: the share, once it has moved a pixel from what was shown
 };
 
 }  // namespace moonharbor::engine
