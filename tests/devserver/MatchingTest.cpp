@@ -91,6 +91,40 @@ TEST(ServerDealTest, ADealSetsTheModeAndAFullRoomDoesNotWait) {
         EXPECT_EQ(players[seat].take<GCRoomCard>().value().card, deal[seat]);
 }
 
+/// Bots fill the seats one by one while the player waits; every message of matching names the dealt room.
+TEST(ServerDealTest, MatchingTellsTheDealtModeWhicheverCardWasTapped) {
+    using enum CARD_TYPE;
+    const std::pair<std::vector<CARD_TYPE>, RoomModel> deals[] = {
+        {{Idiot, Wolf, Guard, Human, Seer, Human}, RoomModel6},
+        {{Witch, Wolf, Wolf, Wolf, Human, Human, Human, Human, Seer, Hunter}, RoomModel10},
+        {{Guard, Wolf, Wolf, Wolf, Seer, Witch, Hunter, Idiot, Human, Human, Human, Human}, RoomModel12},
+    };
+    for (const auto& [deal, dealt] : deals) {
+        for (const RoomModel tapped : {RoomModel6, RoomModel10}) {
+            SCOPED_TRACE(testing::Message() << deal.size() << " cards, card " << static_cast<int>(tapped));
+            TestServer server({.deal = deal});
+            SocketPlayer player(server);
+            player.enterLobby("p1");
+            player.send(CGMatchStart{tapped});
+            for (int frame = 0; frame < 20 && !player.take<GCMatchRoomEnter>(); ++frame)
+                server.step(0.25);
+
+            const std::vector progress = player.takeAll<GCMatchResult>();
+            ASSERT_GT(progress.size(), 2u);
+            for (const GCMatchResult& each : progress) {
+                EXPECT_EQ(each.roomModel, dealt);
+                EXPECT_EQ(std::ssize(each.list), each.cnt);
+            }
+            EXPECT_LT(progress.back().cnt, std::ssize(deal));
+            EXPECT_GT(progress.back().cnt, std::ssize(deal) / 2);
+            EXPECT_EQ(player.take<GCRoomPlayerListInfo>().value().list.size(), deal.size());
+            server.step(2);
+            server.step(5);
+            EXPECT_EQ(player.take<GCRoomCard>().value().card, deal[0]);
+        }
+    }
+}
+
 TEST_F(ServerMatchingTest, ADroppedPlayerIsOfferedTheGameUntilItIsOver) {
     seatBoth();
     ann.reconnect();

@@ -29,6 +29,7 @@ void markThoseWhoLeft(const PlayerIds& staying) {
 
 void MatchEventHandler::onGCMatchResult(const GCMatchResult& message) {
     if (SingleMatchUI* screen = matchingScreen()) {
+        screen->updateModel(message.roomModel);
         screen->updateCnt(message.cnt);
         screen->updateImputedtime(message.imputedTime);
     }

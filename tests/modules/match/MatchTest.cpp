@@ -1,3 +1,5 @@
+#include "config/MatchConfig.h"
+#include "core/ui/Label.h"
 #include "core/ui/Progress.h"
 #include "core/voice/VoiceManager.h"
 #include "modules/match/ui/SingleMatchUI.h"
@@ -46,6 +48,29 @@ TEST_F(MatchTest, ShowsItsProgressAndThenEntersTheRoom) {
     send(GCMatchRoomEnter{9, RoomModel::RoomModel6});
     EXPECT_TRUE(stage().isScene("room"));
     EXPECT_EQ(VoiceManager::getInstance().lastRoomId(), 9);
+}
+
+TEST_F(MatchTest, TheScreenShowsTheModeThatTheServerMatches) {
+    const auto banners = [] {
+        std::vector<std::string> shownBanners;
+        for (const char* name : {"model1", "model2", "model3", "model4"}) {
+            if (shown(std::string("Match.model.") + name)) shownBanners.emplace_back(name);
+        }
+        return shownBanners;
+    };
+    scene().addChild(make<SingleMatchUI>(RoomModel::RoomModel10));
+    EXPECT_THAT(banners(), ElementsAre("model2"));
+
+    send(GCMatchResult{RoomModel::RoomModel12, 5, 3, {}});
+    EXPECT_THAT(banners(), ElementsAre("model3"));
+    EXPECT_TRUE(isShowing("已匹配5/12 人"));
+    EXPECT_NEAR(find<Progress>("Match.match").getPercent(), 41.67, 0.01);
+    EXPECT_THAT(findRow(MatchConfig, RoomModel::RoomModel12)->tips,
+                Contains(find<Label>("Match.tipsLabel").getString()));
+
+    send(GCMatchResult{static_cast<RoomModel>(99), 11, 3, {}});
+    EXPECT_THAT(banners(), ElementsAre("model3")) << "a mode that no banner shows changes nothing";
+    EXPECT_TRUE(isShowing("已匹配11/12 人"));
 }
 
 TEST_F(MatchTest, EitherSideCanCancel) {

@@ -41,11 +41,8 @@ void SingleMatchUI::init() {
 }
 
 void SingleMatchUI::initUI() {
-    showOnly(child("model"), fmt::format("model{}", static_cast<int>(gameModel_)));
-    if (const MatchMode* mode = findRow(MatchConfig, gameModel_)) {
-        child<Label>("tipsLabel").setString(Random::getInstance().pick(mode->tips));
-        updateImputedtime(mode->imputedTime);
-    }
+    showModel();
+    if (const MatchMode* mode = findRow(MatchConfig, gameModel_)) updateImputedtime(mode->imputedTime);
     startCloudAnimate();
     showMatchTime();
     updateCnt(1);
@@ -55,6 +52,19 @@ void SingleMatchUI::initUIEvent() {
     child("cancle").addEventListener(Event::Click, &SingleMatchUI::onCancle, this);
     addEventListener(Event::Frame, &SingleMatchUI::onFrame, this);
     openTimer();
+}
+
+void SingleMatchUI::showModel() {
+    showOnly(child("model"), fmt::format("model{}", static_cast<int>(gameModel_)));
+    if (const MatchMode* mode = findRow(MatchConfig, gameModel_)) {
+        child<Label>("tipsLabel").setString(Random::getInstance().pick(mode->tips));
+    }
+}
+
+void SingleMatchUI::updateModel(RoomModel model) {
+    if (model == gameModel_ || !findRow(MatchConfig, model)) return;
+    gameModel_ = model;
+    showModel();
 }
 
 void SingleMatchUI::startCloudAnimate() {

@@ -11,6 +11,9 @@ class SingleMatchUI : public BaseSceneUI {
 public:
     explicit SingleMatchUI(RoomModel model);
 
+    /// The server decides the match, and may seat a room of another mode than the one tapped: the screen
+    /// then shows that mode. An unknown mode changes nothing.
+    void updateModel(RoomModel model);
     void updateCnt(int cnt);
     void updateImputedtime(int seconds);
 
@@ -23,12 +26,13 @@ protected:
     void initUIEvent() override;
 
 private:
+    void showModel();
     void startCloudAnimate();
     void showMatchTime();
     void onFrame(const FrameRecord& frame);
     void onCancle();
 
-    const RoomModel gameModel_;
+    RoomModel gameModel_;
     double matchTime_ = 0;  // seconds since the screen opened
 };
 
