@@ -85,10 +85,13 @@ public:
         steppedAt_ = now;
         followFocus(director);
         if (minimised_) return;
+        // Only a frame that will be drawn asks the window system for its size, so a still one costs nothing.
+        if (director.needsRedraw()) fit(context_.prepareBuffer(), director);
         if (const auto repaint = renderer_.render(director, {frame_.origin(), context_.backBufferAge()})) {
             const Rect window{0, 0, drawable_.width, drawable_.height};
-            context_.present(repaint->whole ? std::span(&window, 1) : std::span<const Rect>(repaint->areas));
-            if (context_.backBufferAge() == 0) director.requestRedraw();
+            if (!context_.present(repaint->whole ? std::span(&window, 1)
+                                                 : std::span<const Rect>(repaint->areas)))
+                director.requestRedraw();
             talked = true;
         }
         if (talked) wait_.noteTraffic();
@@ -110,14 +113,27 @@ private:
                      : SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
     }
 
+    /// From what SDL's events last told.
     void measure() {
         int width = 0;
         int height = 0;
         int pointsWide = 0;
         SDL_GL_GetDrawableSize(context_.window(), &width, &height);
         SDL_GetWindowSize(context_.window(), &pointsWide, nullptr);
-        drawable_ = {static_cast<float>(std::max(width, 2)), static_cast<float>(std::max(height, 2))};
-        pixelsPerPoint_ = drawable_.width / static_cast<float>(std::max(pointsWide, 1));
+        pixelsPerPoint_ =
+            static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(pointsWide, 1));
+        measure({static_cast<float>(width), static_cast<float>(height)});
+    }
+
+    /// The frame drawn next is drawn for the back buffer's size, which may be newer than SDL's.
+    void fit(Size buffer, Director& director) {
+        if (buffer == drawable_) return;
+        measure(buffer);
+        director.setFrameSize(frame_.size());
+    }
+
+    void measure(Size pixels) {
+        drawable_ = {std::max(pixels.width, 1.f), std::max(pixels.height, 1.f)};
 
         // Bars are equally wide on both sides, so the frame's origin tells whether there are any.
         const Vec2 bar{std::floor(std::max(drawable_.width - drawable_.height * widest_, 0.f) / 2),

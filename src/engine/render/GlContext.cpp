@@ -6,6 +6,8 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include "engine/base/Rects.h"
+
 namespace moonharbor::engine {
 namespace {
 
@@ -59,7 +61,7 @@ void GlContext::open(const std::string& title, Size size, unsigned flags) {
         throw std::runtime_error("cannot start OpenGL ES 2.0: " + reason);
     }
     surface_ = GlxSurface::ofCurrentContext();
-    bufferSize_ = getDrawableSize();
+    if (surface_) surface_->setTitle(title);
 }
 
 void GlContext::close() {
@@ -73,15 +75,43 @@ std::optional<int> GlContext::backBufferAge() const {
     return bufferIsCurrent_ ? 1 : 0;
 }
 
-void GlContext::present(std::span<const Rect> areas) {
-    bufferIsCurrent_ = surface_ && getDrawableSize() == bufferSize_;
-    if (bufferIsCurrent_) {
-        for (const Rect& area : areas)
-            surface_->show(area);
-        return;
+Size GlContext::prepareBuffer() {
+    if (!surface_) return getDrawableSize();
+    const Size window = surface_->getWindowSize();
+    if (window == bufferSize_) return bufferSize_;
+    // The back buffer asks the X server for the window's size only after a swap. The resized window still
+    // shows the frame that the back buffer holds, where it holds the one shown; otherwise it is cleared,
+    // so that the swap shows no frame drawn for another size.
+    if (!bufferIsCurrent_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
-    SDL_GL_SwapWindow(window_);
-    bufferSize_ = getDrawableSize();
+    surface_->swap();
+    bufferSize_ = window;
+    bufferIsCurrent_ = false;
+    return bufferSize_;
+}
+
+bool GlContext::present(std::span<const Rect> areas) {
+    if (!surface_) {
+        SDL_GL_SwapWindow(window_);
+        return true;
+    }
+    // A window resized while the frame was drawn may have given the back buffer another size than the
+    // frame's, and an area outside the back buffer makes the X server refuse it.
+    bufferIsCurrent_ = surface_->getWindowSize() == bufferSize_;
+    if (bufferIsCurrent_) {
+        const Rect buffer{0, 0, bufferSize_.width, bufferSize_.height};
+        shown_.clear();
+        for (const Rect& area : areas) {
+            if (const Rect inside = intersection(area, buffer); !isEmpty(inside)) shown_.push_back(inside);
+        }
+        bufferIsCurrent_ = surface_->show(shown_);
+    }
+    if (!bufferIsCurrent_) bufferSize_ = {};
+    return bufferIsCurrent_;
 }
 
 Size GlContext::getDrawableSize() const {

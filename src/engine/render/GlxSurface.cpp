@@ -4,12 +4,15 @@
 #include <string_view>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace moonharbor::engine {
 namespace {
 
-// The few GLX names this needs. The types stay opaque, so no X11 header is required.
-constexpr int kScreen = 0x800C;  // GLX_SCREEN
+// The few GLX and Xlib names this needs. The types stay opaque, so no X11 header is required.
+constexpr int kScreen = 0x800C;        // GLX_SCREEN
+constexpr unsigned long kWmName = 39;  // XA_WM_NAME
+constexpr int kReplaceProperty = 0;    // PropModeReplace
 using GetCurrent = void* (*)();
 using GetCurrentDrawable = unsigned long (*)();
 using QueryContext = int (*)(void* display, void* context, int attribute, int* value);
@@ -28,6 +31,16 @@ bool lists(std::string_view extensions, std::string_view name) {
             return true;
     }
     return false;
+}
+
+// Xlib's handler for errors reports and ends the process; while a request of ours is answered, this one
+// notes the error instead. A handler is a plain function, and Xlib calls it on the thread that waits for the
+// answer, hence a flag for each thread.
+thread_local bool refused = false;
+
+int noteRefusal(void*, void*) {
+    refused = true;
+    return 0;
 }
 
 }  // namespace
@@ -55,15 +68,65 @@ std::optional<GlxSurface> GlxSurface::ofCurrentContext() {
     const std::string_view extensions = listed ? listed : "";
     if (!lists(extensions, "GLX_MESA_copy_sub_buffer")) return std::nullopt;
     surface.copySubBuffer_ = lookUp<CopySubBuffer>("glXCopySubBufferMESA");
-    if (!surface.copySubBuffer_) return std::nullopt;
+    surface.swapBuffers_ = lookUp<SwapBuffers>("glXSwapBuffers");
+    if (!surface.copySubBuffer_ || !surface.swapBuffers_) return std::nullopt;
+
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!xlib) return std::nullopt;
+    const auto find = [&]<class Function>(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(xlib, name));
+        return function != nullptr;
+    };
+    const bool found = find(surface.getGeometry_, "XGetGeometry") &&
+                       find(surface.setErrorHandler_, "XSetErrorHandler") && find(surface.sync_, "XSync") &&
+                       find(surface.internAtom_, "XInternAtom") &&
+                       find(surface.changeProperty_, "XChangeProperty");
+    dlclose(xlib);
+    if (!found) return std::nullopt;
     return surface;
 }
 
-void GlxSurface::show(const Rect& area) const {
-    const auto x = static_cast<int>(std::floor(area.x));
-    const auto y = static_cast<int>(std::floor(area.y));
-    copySubBuffer_(display_, drawable_, x, y, static_cast<int>(std::ceil(area.right())) - x,
-                   static_cast<int>(std::ceil(area.top())) - y);
+Size GlxSurface::getWindowSize() const {
+    unsigned long root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    getGeometry_(display_, drawable_, &root, &x, &y, &width, &height, &border, &depth);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+template <class Call>
+bool GlxSurface::answers(Call call) const {
+    refused = false;
+    const ErrorHandler previous = setErrorHandler_(noteRefusal);
+    call();
+    sync_(display_, 0);
+    setErrorHandler_(previous);
+    return !refused;
+}
+
+bool GlxSurface::show(std::span<const Rect> areas) const {
+    return answers([&] {
+        for (const Rect& area : areas) {
+            const auto x = static_cast<int>(std::floor(area.x));
+            const auto y = static_cast<int>(std::floor(area.y));
+            copySubBuffer_(display_, drawable_, x, y, static_cast<int>(std::ceil(area.right())) - x,
+                           static_cast<int>(std::ceil(area.top())) - y);
+        }
+    });
+}
+
+bool GlxSurface::swap() const {
+    return answers([&] { swapBuffers_(display_, drawable_); });
+}
+
+void GlxSurface::setTitle(const std::string& title) const {
+    const unsigned long utf8 = internAtom_(display_, "UTF8_STRING", 0);
+    changeProperty_(display_, drawable_, kWmName, utf8, 8, kReplaceProperty,
+                    reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
 }
 
 }  // namespace moonharbor::engine
