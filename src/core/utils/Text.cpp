@@ -9,6 +9,8 @@
 #include "config/NameConfig.h"
 #include "engine/base/Contract.h"
 #include "engine/base/Random.h"
+#include "engine/base/Utf8.h"
+#include "engine/text/Graphemes.h"
 
 namespace moonharbor::Common {
 
@@ -66,9 +68,12 @@ std::vector<std::string> utf2tb(std::string_view text) {
 }
 
 int utf8LenBy1Word2Letter(std::string_view text) {
+    const std::u32string characters = utf8::decode(text);
     int width = 0;
-    for (const auto& character : utf2tb(text)) {
-        width += UTFLEN(character.front()) > 1 ? 2 : 1;
+    for (std::size_t start = 0; start < characters.size();) {
+        const std::size_t end = engine::graphemes::next(characters, start);
+        width += end - start == 1 && characters[start] < 0x80 ? 1 : 2;
+        start = end;
     }
     return width;
 }

@@ -20,7 +20,8 @@ int UTFLEN(unsigned char lead);
 /// One text per character. Continuation bytes are not checked.
 std::vector<std::string> utf2tb(std::string_view text);
 
-/// The display width: 1 for a one-byte character, 2 for any other.
+/// The display width, by grapheme cluster: 1 for a one-byte character on its own, 2 for any other cluster.
+/// So a Latin letter counts 1, and a Chinese character, a letter with a mark or a whole emoji sequence 2.
 int utf8LenBy1Word2Letter(std::string_view text);
 
 /// Keeps empty fields. With a `maximum` above 0, what follows that many fields is dropped.

@@ -32,6 +32,22 @@ TEST(Text, SplitsAndMeasures) {
     EXPECT_FALSE(checkRolename("a b") || checkRolename("[ab]") || checkRolename("a"));
 }
 
+TEST(Text, MeasuresANameByWhatAReaderSeesAsOneCharacter) {
+    const std::pair<const char*, int> widths[]{
+        {"", 0},
+        {"一二三四五六", 12},
+        {"abcdefghijkl", 12},
+        {"月汐abcdefgh", 12},
+        {"👨‍👩‍👧", 2},  // a family of five characters
+        {"🇨🇳🇯🇵🇺🇸", 6},              // three flags of two characters each
+        {"e\u0301", 2},             // a letter and its mark
+        {"1\uFE0F\u20E3a", 3},      // a keycap is an emoji, not a digit
+        {"\xE4z", 3},               // a cut character shows as one replacement
+    };
+    for (const auto& [name, width] : widths)
+        EXPECT_EQ(utf8LenBy1Word2Letter(name), width) << name;
+}
+
 TEST(Numbers, RoundPadAndMix) {
     EXPECT_EQ(Div(-7, 2), -4);
     EXPECT_EQ(numberToString(5, 4) + numberToString(123, 2) + numberToString(-5, 4), "0005123-5");
