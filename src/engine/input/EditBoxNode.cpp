@@ -8,6 +8,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/NineSliceNode.h"
 #include "engine/scene/ScissorNode.h"
+#include "engine/text/Graphemes.h"
+#include "engine/text/ShownText.h"
 #include "engine/text/TextNode.h"
 
 namespace moonharbor::engine {
@@ -19,10 +21,25 @@ constexpr float kDefaultFontSize = 40;
 constexpr double kBlinkSeconds = 0.53;
 constexpr std::uint8_t kPlaceHolderOpacity = 120;
 
-std::u32string printable(const std::string& text) {
+/// The printable characters of a text, in at most `clusters` clusters when that is above 0. A cluster keeps
+/// only the characters that one can show, so that a pile of marks from outside cannot swell the box.
+std::u32string printable(const std::string& text, int clusters) {
     std::u32string characters = utf8::decode(text);
     std::erase_if(characters, [](char32_t c) { return c < U' ' || c == 0x7F; });
-    return characters;
+    std::u32string kept;
+    std::size_t start = 0;
+    for (int taken = 0; start < characters.size() && (clusters <= 0 || taken < clusters); ++taken) {
+        const std::size_t end = graphemes::next(characters, start);
+        kept.append(characters, start, std::min(end - start, kCharactersPerCluster));
+        start = end;
+    }
+    return kept;
+}
+
+/// `index` where a cluster begins there, or else the end of the cluster that holds it.
+std::size_t clusterEnd(std::u32string_view text, std::size_t index) {
+    const std::size_t start = graphemes::startOf(text, index);
+    return start == index ? index : graphemes::next(text, start);
 }
 
 }  // namespace
@@ -51,9 +68,17 @@ std::string EditBoxNode::getText() const {
 }
 
 void EditBoxNode::setText(const std::string& text) {
-    text_ = printable(text);
+    text_ = printable(text, maxLength_);
     caretIndex_ = text_.size();
     composition_.clear();
+    refresh();
+}
+
+void EditBoxNode::setMaxLength(int clusters) {
+    maxLength_ = clusters;
+    if (clusters <= 0) return;
+    text_.resize(graphemes::prefix(text_, static_cast<std::size_t>(clusters)));
+    caretIndex_ = std::min(caretIndex_, text_.size());
     refresh();
 }
 
@@ -91,42 +116,52 @@ void EditBoxNode::setEditing(bool editing) {
 void EditBoxNode::placeCaret(Vec2 world) {
     if (!composition_.empty()) return;
     float remaining = label_->convertToNodeSpace(world).x;
-    for (caretIndex_ = 0; caretIndex_ < text_.size(); ++caretIndex_) {
-        const float width = measureText({&text_[caretIndex_], 1}, label_->getFontSize());
+    for (caretIndex_ = 0; caretIndex_ < text_.size();) {
+        const std::size_t end = graphemes::next(text_, caretIndex_);
+        const float width = measureText(std::u32string_view(text_).substr(caretIndex_, end - caretIndex_),
+                                        label_->getFontSize());
         if (remaining < width / 2) break;
         remaining -= width;
+        caretIndex_ = end;
     }
     refresh();
 }
 
 void EditBoxNode::insert(const std::string& text) {
-    std::u32string added = printable(text);
-    if (maxLength_ > 0)
-        added.resize(std::clamp<std::ptrdiff_t>(maxLength_ - std::ssize(text_), 0, std::ssize(added)));
+    std::u32string added = printable(text, maxLength_);
+    // What is added may join the clusters beside the caret, so the limit is judged on the whole text.
+    const auto overLimit = [&] {
+        const std::u32string joined = text_.substr(0, caretIndex_) + added + text_.substr(caretIndex_);
+        return graphemes::count(joined) > static_cast<std::size_t>(maxLength_);
+    };
+    while (maxLength_ > 0 && !added.empty() && overLimit())
+        added.resize(graphemes::previous(added, added.size()));
     text_.insert(caretIndex_, added);
-    caretIndex_ += added.size();
+    caretIndex_ = clusterEnd(text_, caretIndex_ + added.size());
     composition_.clear();
     refresh();
     if (!added.empty()) raise(EditEvent::Changed);
 }
 
 void EditBoxNode::compose(const std::string& text) {
-    composition_ = printable(text);
+    composition_ = printable(text, 0);
     refresh();
 }
 
 void EditBoxNode::press(EditKey key) {
     if (!composition_.empty()) return;  // the keys belong to the input method meanwhile
     switch (key) {
-        case EditKey::Left: caretIndex_ -= caretIndex_ > 0; break;
-        case EditKey::Right: caretIndex_ += caretIndex_ < text_.size(); break;
+        case EditKey::Left: caretIndex_ = graphemes::previous(text_, caretIndex_); break;
+        case EditKey::Right:
+            if (caretIndex_ < text_.size()) caretIndex_ = graphemes::next(text_, caretIndex_);
+            break;
         case EditKey::Home: caretIndex_ = 0; break;
         case EditKey::End: caretIndex_ = text_.size(); break;
         case EditKey::Backspace:
-            if (caretIndex_ > 0) erase(caretIndex_ - 1);
+            if (caretIndex_ > 0) erase(graphemes::previous(text_, caretIndex_), caretIndex_);
             break;
         case EditKey::Delete:
-            if (caretIndex_ < text_.size()) erase(caretIndex_);
+            if (caretIndex_ < text_.size()) erase(caretIndex_, graphemes::next(text_, caretIndex_));
             break;
         case EditKey::Return:
             Director::getInstance().setFocus(nullptr);
@@ -136,9 +171,10 @@ void EditBoxNode::press(EditKey key) {
     refresh();
 }
 
-void EditBoxNode::erase(std::size_t index) {
-    text_.erase(index, 1);
-    caretIndex_ = index;
+void EditBoxNode::erase(std::size_t from, std::size_t to) {
+    text_.erase(from, to - from);
+    // The clusters on either side may join, as two halves of a flag do.
+    caretIndex_ = graphemes::startOf(text_, from);
     raise(EditEvent::Changed);
 }
 

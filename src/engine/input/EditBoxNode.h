@@ -1,5 +1,7 @@
 // One line of editable text, anchored at its centre. The Director gives it the focus when a touch ends on
-// it, and takes the focus away on a touch elsewhere, on Return or Escape, and when the box disappears.
+// it, and takes the focus away on a touch elsewhere, on Return or Escape, and when the box disappears. The
+// caret, the keys and the limit go by grapheme cluster, the characters a reader counts, so that an emoji
+// sequence or a letter with its marks is never split.
 #pragma once
 
 #include <optional>
@@ -28,12 +30,12 @@ public:
 
     std::string getText() const;
 
-    /// Raises nothing.
+    /// Takes what the limit allows, cut at a cluster's end, and raises nothing.
     void setText(const std::string& text);
 
-    /// In characters; 0 or less means no limit.
+    /// In clusters; 0 or less means no limit. A lower limit cuts the text.
     int getMaxLength() const { return maxLength_; }
-    void setMaxLength(int characters) { maxLength_ = characters; }
+    void setMaxLength(int clusters);
 
     void setFont(const std::string& name, float size);
     void setFontColor(Color color);
@@ -52,7 +54,8 @@ private:
     void insert(const std::string& text);
     void compose(const std::string& text);
     void press(EditKey key);
-    void erase(std::size_t index);
+    /// The characters [from, to), which are whole clusters.
+    void erase(std::size_t from, std::size_t to);
     void raise(EditEvent event);
     void refresh();
 
@@ -66,7 +69,7 @@ private:
     std::u32string text_;
     std::u32string composition_;  // shown at the caret, not yet part of the text
     std::string placeHolder_;
-    std::size_t caretIndex_ = 0;
+    std::size_t caretIndex_ = 0;  // in characters, always where a cluster begins or at the end
     int maxLength_ = 0;
     ReturnType returnType_ = ReturnType::Default;
     bool editing_ = false;
