@@ -5,6 +5,7 @@
 
 #include "core/base/Stage.h"
 #include "core/net/Network.h"
+#include "core/ui/OneLine.h"
 #include "core/utils/Common.h"
 #include "modules/master/Master.h"
 #include "modules/master/Protocol.h"
@@ -63,18 +64,24 @@ void InitInfoUI::initName() {
     setName(Master::getInstance().player().tmpName);
 }
 
+// A proposal longer than the box allows is cut where the box cuts it, so that what OK sends is what the
+// player sees and can edit.
 void InitInfoUI::setName(const std::string& nickname) {
     nameEditBox_->setText(nickname);
-    nameInput_.setString(nickname);
-    nameTips_.setVisible(nickname.empty());
+    showName();
+    nameTips_.setVisible(nameEditBox_->getText().empty());
+}
+
+void InitInfoUI::showName() {
+    showOnOneLine(nameInput_, nameEditBox_->getText());
 }
 
 void InitInfoUI::onNameEdit(EditEvent event) {
     switch (event) {
         case EditEvent::Began: nameTips_.setVisible(false); break;
         case EditEvent::Changed:
-        case EditEvent::Return: nameInput_.setString(nameEditBox_->getText()); break;
-        case EditEvent::Ended: nameTips_.setVisible(nameInput_.getString().empty()); break;
+        case EditEvent::Return: showName(); break;
+        case EditEvent::Ended: nameTips_.setVisible(nameEditBox_->getText().empty()); break;
     }
 }
 
@@ -117,7 +124,8 @@ void InitInfoUI::onDice() {
 
 void InitInfoUI::onFinish() {
     if (share_.isVisible()) return;
-    const std::string& nickname = nameInput_.getString();
+    // The label may show the name shortened; the box holds it whole.
+    const std::string nickname = nameEditBox_->getText();
     const int width = Common::utf8LenBy1Word2Letter(nickname);
     if (width < 1) return Common::showMsg("昵称不能为空");
     if (width > MAX_NAME) return Common::showMsg("昵称不能超过%d个中文或%d个英文字", MAX_NAME / 2, MAX_NAME);

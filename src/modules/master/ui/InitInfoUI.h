@@ -31,6 +31,7 @@ private:
     void initName();
     void initShare();
     void setName(const std::string& nickname);
+    void showName();
     void onNameEdit(engine::EditEvent event);
     void showShare(bool shown);
     void onFinish();

@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "modules/master/Master.h"
 #include "modules/master/ui/InitInfoUI.h"
+#include "native/Device.h"
 #include "support/client/ClientTest.h"
 
 namespace moonharbor::test {
@@ -10,12 +11,38 @@ namespace {
 
 using testing::ElementsAre;
 
+std::string wolves(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "狼";
+    return text;
+}
+
 class InitInfoUITest : public ClientTest {
 protected:
     // The fixture's server proposes the name "小汐" and the female sex.
     InitInfoUITest() { logIn({.identifier = 10001, .name = ""}); }
 
+    /// Through a server that proposes this name instead.
+    explicit InitInfoUITest(const std::string& proposal) {
+        startToLogin();
+        tapLogin();
+        await<CGLoginAuth>();
+        const char* pAccount = Device::getInstance().isPhone() ? "wx 月" : "";
+        send(GCLoginAuth{
+            .authKey = kAuthKey, .pAccount = pAccount, .name = proposal, .sex = 2, .connectType = 0});
+        await<CGAskLogin>();
+        acceptLogin({.identifier = 10001, .name = ""});
+    }
+
     static InitInfoUI& setUpScreen() { return find<InitInfoUI>("InitInfo"); }
+
+    static engine::EditBoxNode& nameBox() {
+        for (const auto& node : find("roleName").node().getChildren()) {
+            if (auto* box = dynamic_cast<engine::EditBoxNode*>(node.get())) return *box;
+        }
+        throw std::logic_error("the setup screen has no name box");
+    }
 
     void enter(std::string_view field, const std::string& text) {
         for (const auto& node : find(field).node().getChildren()) {
@@ -62,8 +89,20 @@ TEST_F(InitInfoUITest, ChecksTheNicknameBeforeSending) {
     enter("roleName", "🐺😀狼");
     saveScreen("InitInfoEmojiName");
     EXPECT_EQ(confirm().value().name, "🐺😀狼");
+    // An emoji sequence is as wide as a Chinese character, however many characters make it.
+    for (const std::string name : {"👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩"
+                                   "‍"
+                                   "👧",
+                                   "🇨🇳🇯🇵🇺🇸🇨🇳🇯🇵🇺🇸", "éééééé"}) {
+        enter("roleName", name);
+        EXPECT_EQ(confirm().value().name, name);
+    }
 
     const std::pair<std::string, std::string> refused[]{{"一二三四五六七", "昵称不能超过6个中文或12个英文字"},
+                                                        {"👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍"
+                                                         "👩"
+                                                         "‍👧a",
+                                                         "昵称不能超过6个中文或12个英文字"},
                                                         {"我是管理员", "昵称不合法"}};
     for (const auto& [typed, toast] : refused) {
         enter("roleName", typed);
@@ -132,6 +171,28 @@ TEST_F(InitInfoUITest, SwapsTheFiguresAndEndsAtRestHoweverOftenItIsTapped) {
     setUpScreen().setSex();
     step(0.3);
     EXPECT_TRUE(shown("girl") && !shown("boy")) << "back to the proposal";
+}
+
+/// A server that passes on a name of a megabyte, far more than the box can hold.
+class LongProposalTest : public InitInfoUITest {
+protected:
+    LongProposalTest() : InitInfoUITest(wolves(333'333)) {}
+};
+
+TEST_F(LongProposalTest, ACutProposalIsWhatTheBoxHoldsAndThePlayerCanEditIt) {
+    EXPECT_EQ(nameBox().getText(), wolves(MasterDefine::MAX_NAME));
+    EXPECT_EQ(setUpScreen().child<Label>("roleName.nameInput").getString(), wolves(MasterDefine::MAX_NAME));
+    saveScreen("InitInfoLongProposal");
+    EXPECT_FALSE(confirm());
+    EXPECT_EQ(toasts().back(), "昵称不能超过6个中文或12个英文字");
+
+    tap("roleName");
+    engine::Director::getInstance().handleEditKey(engine::EditKey::End);
+    for (int press = 0; press < 7; ++press)
+        engine::Director::getInstance().handleEditKey(engine::EditKey::Backspace);
+    type("👨‍👩‍👧");
+    EXPECT_EQ(setUpScreen().child<Label>("roleName.nameInput").getString(), wolves(5) + "👨‍👩‍👧");
+    EXPECT_EQ(confirm().value().name, wolves(5) + "👨‍👩‍👧");
 }
 
 }  // namespace
