@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ui/Label.h"
+#include "modules/room/ui/NumberUI.h"
 #include "support/room/RoomTest.h"
 
 namespace moonharbor::test {
@@ -48,6 +49,49 @@ protected:
     void update(const Player& change) { send(GCRoomPlayerInfo{change}); }
 
     static std::string text(std::string_view path) { return find<Label>(path).getString(); }
+
+    /// The shapes of window that a board is checked at, 960 high: 9:16, narrower, and 3:4.
+    inline static const std::vector<std::pair<std::string, Size>> kWindowShapes{
+        {"NineSixteen", {540, 960}}, {"Narrow", {443, 960}}, {"ThreeFour", {720, 960}}};
+
+    /// In window coordinates.
+    static Rect boxOf(const DisplayObject& object) {
+        const Size size = object.getContentSize();
+        const Vec2 from = object.node().convertToWorldSpace({});
+        const Vec2 to = object.node().convertToWorldSpace({size.width, size.height});
+        return {from.x, from.y, to.x - from.x, to.y - from.y};
+    }
+
+    static bool overlap(const Rect& a, const Rect& b) {
+        return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
+    }
+
+    static bool holds(const Rect& outer, const Rect& inner) {
+        return outer.contains(inner.origin()) && outer.contains({inner.right(), inner.top()});
+    }
+
+    /// The disc of a seat's own number, whether or not the number is shown.
+    static Rect numberDiscOf(const Control& seat) {
+        for (const NumberUI* number : seat.getChildrenByType<NumberUI>()) {
+            if (!number->name.starts_with("killer"))
+                return boxOf(number->child<DisplayObject>("bgs.otherBg"));
+        }
+        ADD_FAILURE() << seat.name << " has no number";
+        return {};
+    }
+
+    /// Every seat of the room lies under the board: its card, its portrait's frame and its number.
+    static void expectSeatsHiddenBy(std::string_view boardPath, int seats, const std::string& where) {
+        const Rect board = boxOf(find<DisplayObject>(boardPath));
+        for (int pos = 1; pos <= seats; ++pos) {
+            for (const char* part : {"otherbg", "headBgTop"}) {
+                EXPECT_TRUE(holds(board, boxOf(seat(pos).child<DisplayObject>(part))))
+                    << where << ": " << part << " of seat " << pos << " shows beside " << boardPath;
+            }
+            EXPECT_TRUE(holds(board, numberDiscOf(seat(pos))))
+                << where << ": the number of seat " << pos << " shows beside " << boardPath;
+        }
+    }
 
     static std::vector<std::string> visibleChildren(const Control& group) {
         std::vector<std::string> names;

@@ -1,4 +1,4 @@
-// What the night's result and the seer's verdict share: one board, on which each has its own page.
+// What the night's result and the seer's verdict share: one layout, in which each has its own page and board.
 #pragma once
 
 #include <string>
@@ -18,8 +18,8 @@ protected:
     /// Back to the empty pop-up.
     virtual void reset() = 0;
 
-    /// Shows the board with that page alone, and on the page only its title.
-    void showPage(std::string_view page, std::string_view title);
+    /// Shows that board and that page alone, and on the page only its title.
+    void showPage(std::string_view board, std::string_view page, std::string_view title);
 
     /// Draws the avatar into the panel's pictures `<stem>Icon` and `<stem>Grid`.
     static void showPortrait(Control& panel, std::string_view stem, const std::string& playerId, float raise);

@@ -8,8 +8,9 @@
 
 namespace moonharbor {
 
+// The verdict has a board of its own, larger than the night result's, that hides every seat of the room.
 void SeerResultUI::reset() {
-    showPage("seer", "titleSeer");
+    showPage("seerBackground", "seer", "titleSeer");
     child("seer.seerHead").setVisible(true);
 }
 

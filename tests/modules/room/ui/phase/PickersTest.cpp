@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include "audio/SoundManager.h"
-#include "modules/room/ui/NumberUI.h"
 #include "modules/room/ui/PhaseScreenTest.h"
 
 namespace moonharbor::test {
@@ -70,30 +69,7 @@ protected:
     }
 
     /// The disc of a seat's own number, in the picker.
-    static Rect discOf(int pos) {
-        for (const NumberUI* number : choice(pos).getChildrenByType<NumberUI>()) {
-            if (!number->name.starts_with("killer"))
-                return boxOf(number->child<DisplayObject>("bgs.otherBg"));
-        }
-        ADD_FAILURE() << "seat " << pos << " has no number";
-        return {};
-    }
-
-    /// In window coordinates.
-    static Rect boxOf(const DisplayObject& object) {
-        const Size size = object.getContentSize();
-        const Vec2 from = object.node().convertToWorldSpace({});
-        const Vec2 to = object.node().convertToWorldSpace({size.width, size.height});
-        return {from.x, from.y, to.x - from.x, to.y - from.y};
-    }
-
-    static bool overlap(const Rect& a, const Rect& b) {
-        return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
-    }
-
-    static bool holds(const Rect& outer, const Rect& inner) {
-        return outer.contains(inner.origin()) && outer.contains({inner.right(), inner.top()});
-    }
+    static Rect discOf(int pos) { return numberDiscOf(choice(pos)); }
 
     template <class Pick>
     std::vector<std::pair<std::string, int>> picks() {
@@ -182,18 +158,10 @@ TEST_F(PickersTest, WolvesBadgesLeaveEveryNameAndTheFaceInSight) {
 TEST_F(PickersTest, ABoardHidesTheRoomsSeatsInEveryShapeOfWindow) {
     enterAs(Wolf);
     phase(Phase::ACTION, 18);
-    for (const auto& [name, width] : {std::pair("PickerWolfNineSixteen", 540.f),
-                                      {"PickerWolfNarrow", 443.f},
-                                      {"PickerWolfThreeFour", 720.f}}) {
-        engine::Director::getInstance().setFrameSize({width, 960});
-        const Rect board = boxOf(find<DisplayObject>("Vote.background"));
-        for (int pos = 1; pos <= 10; ++pos) {
-            for (const char* part : {"otherbg", "headBgTop"}) {
-                EXPECT_TRUE(holds(board, boxOf(seat(pos).child<DisplayObject>(part))))
-                    << name << " seat " << pos << " " << part;
-            }
-        }
-        saveScreen(name);
+    for (const auto& [shape, frame] : kWindowShapes) {
+        engine::Director::getInstance().setFrameSize(frame);
+        expectSeatsHiddenBy("Vote.background", 10, shape);
+        saveScreen("PickerWolf" + shape);
     }
 }
 
