@@ -1,6 +1,7 @@
 #include "engine/text/Font.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 #include <hb.h>
+#include <utf8proc.h>
 
 #include "engine/io/MappedFile.h"
 #include "engine/text/FontFallback.h"
@@ -24,14 +26,43 @@ using Owned = std::unique_ptr<T, decltype([](T* handle) { destroy(handle); })>;
 /// A cluster is searched for with at most this many of its characters, which bounds the search.
 constexpr std::size_t kCharactersSearched = 8;
 
+/// What is remembered of characters and clusters starts again past this many of each kind. A text from
+/// outside can hold any number of them; a day of ordinary names holds a few thousand.
+constexpr std::size_t kMostRemembered = 1 << 15;
+
 /// FreeType counts in 64ths of a pixel.
 FT_F26Dot6 fixed(float pixels) {
     return std::lround(pixels * 64);
 }
 
-bool isInvisible(char32_t c) {
-    return c < 0x20 || c == 0x7F || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F) ||
-           c == 0xFEFF || (c >= 0xE0000 && c <= 0xE007F) || (c >= 0xE0100 && c <= 0xE01EF);
+/// The distinct visible characters of a cluster that its fallback is searched for with.
+struct Searched {
+    std::array<char32_t, kCharactersSearched> characters{};
+    std::size_t size = 0;
+
+    explicit Searched(std::u32string_view cluster) {
+        for (const char32_t c : cluster) {
+            if (size == characters.size()) break;
+            if (!Font::isInvisible(c) &&
+                std::find(characters.begin(), characters.begin() + size, c) == characters.begin() + size)
+                characters[size++] = c;
+        }
+    }
+
+    std::u32string_view view() const { return {characters.data(), size}; }
+    friend bool operator==(const Searched& a, const Searched& b) { return a.view() == b.view(); }
+};
+
+struct SearchedHash {
+    std::size_t operator()(const Searched& searched) const noexcept {
+        return std::hash<std::u32string_view>{}(searched.view());
+    }
+};
+
+/// Clears a cache that has reached its bound before it takes another entry.
+template <class Map>
+void makeRoomIn(Map& map) {
+    if (map.size() >= kMostRemembered) map.clear();
 }
 
 struct Face {
@@ -152,8 +183,10 @@ struct Font::Faces {
     FT_Stroker stroker = nullptr;
     FontFallback fallback;
     std::vector<std::unique_ptr<Face>> faces;  // the typeface, then fallbacks as they are first needed
-    std::unordered_map<char32_t, std::uint32_t>
-        single[2];  // the fallbacks of single characters, plain and emoji
+    // The fallbacks found, plain and emoji: of single characters, and of longer clusters by what was
+    // searched.
+    std::unordered_map<char32_t, std::uint32_t> single[2];
+    std::unordered_map<Searched, std::uint32_t, SearchedHash> clusters[2];
     Owned<hb_buffer_t, hb_buffer_destroy> buffer{hb_buffer_create()};
 
     Faces() {
@@ -181,15 +214,9 @@ struct Font::Faces {
         return static_cast<std::uint32_t>(faces.size() - 1);
     }
 
-    std::uint32_t search(std::u32string_view cluster, bool emoji) {
-        std::u32string searched;
-        for (const char32_t c : cluster) {
-            if (!isInvisible(c) && searched.find(c) == std::u32string::npos &&
-                searched.size() < kCharactersSearched)
-                searched += c;
-        }
-        if (searched.empty()) return 0;
-        const std::optional<FontFallback::File> file = fallback.find(searched, emoji);
+    std::uint32_t search(const Searched& searched, bool emoji) {
+        if (searched.size == 0) return 0;
+        const std::optional<FontFallback::File> file = fallback.find(searched.view(), emoji);
         return file ? faceOf(*file) : 0;
     }
 };
@@ -201,16 +228,22 @@ Font::Font() : faces_(std::make_unique<Faces>()) {
 
 Font::~Font() = default;
 
+bool Font::isInvisible(char32_t c) {
+    if (c < 0xA0) return c < 0x20 || c >= 0x7F;
+    const utf8proc_property_t* property = utf8proc_get_property(static_cast<utf8proc_int32_t>(c));
+    return property->ignorable || property->category == UTF8PROC_CATEGORY_CC;
+}
+
 const Font::Character& Font::characterOf(char32_t character) {
-    const auto [entry, isNew] = characters_.try_emplace(character);
-    if (isNew) {
-        FT_Face face = faces_->faces.front()->face;
-        entry->second.index = FT_Get_Char_Index(face, character);
-        FT_Fixed units = 0;
-        FT_Get_Advance(face, entry->second.index, FT_LOAD_NO_SCALE, &units);
-        entry->second.advance = static_cast<float>(units) / face->units_per_EM;
-    }
-    return entry->second;
+    if (const auto known = characters_.find(character); known != characters_.end()) return known->second;
+    makeRoomIn(characters_);
+    Character& entry = characters_[character];
+    FT_Face face = faces_->faces.front()->face;
+    entry.index = FT_Get_Char_Index(face, character);
+    FT_Fixed units = 0;
+    FT_Get_Advance(face, entry.index, FT_LOAD_NO_SCALE, &units);
+    entry.advance = static_cast<float>(units) / face->units_per_EM;
+    return entry;
 }
 
 float Font::advance(char32_t character) {
@@ -229,14 +262,20 @@ bool Font::draws(char32_t character) {
 }
 
 std::uint32_t Font::fallbackFor(std::u32string_view cluster, bool emoji) {
-    if (cluster.size() != 1) return faces_->search(cluster, emoji);
-    const auto [entry, isNew] = faces_->single[emoji ? 1 : 0].try_emplace(cluster.front());
-    if (isNew) entry->second = faces_->search(cluster, emoji);
-    return entry->second;
+    const auto remembered = [&](auto& known, const auto& key, const Searched& searched) {
+        if (const auto found = known.find(key); found != known.end()) return found->second;
+        makeRoomIn(known);
+        if (searched.size > 0) ++work_.searches;
+        return known[key] = faces_->search(searched, emoji);
+    };
+    const Searched searched(cluster);
+    if (cluster.size() == 1) return remembered(faces_->single[emoji ? 1 : 0], cluster.front(), searched);
+    return remembered(faces_->clusters[emoji ? 1 : 0], searched, searched);
 }
 
 void Font::shape(std::u32string_view text, std::size_t start, std::size_t end, std::uint32_t face,
                  std::vector<ShapedGlyph>& glyphs) {
+    ++work_.shapings;
     Face& shaped = *faces_->faces.at(face);
     hb_font_t* font = shaped.shaperOf();
     hb_buffer_t* buffer = faces_->buffer.get();

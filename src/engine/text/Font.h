@@ -52,14 +52,26 @@ public:
     Font();
     ~Font();
 
+    /// Controls, direction marks and overrides, joiners, selectors and every other character that Unicode
+    /// says to ignore by default: they draw nothing and take no room, whichever font would have them.
+    static bool isInvisible(char32_t character);
+
     /// The typeface's; invisible characters have none.
     float advance(char32_t character);
     std::optional<GlyphId> glyphOf(char32_t character);
     bool draws(char32_t character);
 
     /// The face of the first font in fontconfig's order that has the characters of a cluster; 0 when that is
-    /// the typeface or none has them.
+    /// the typeface or none has them. The answer is remembered for the characters searched for.
     std::uint32_t fallbackFor(std::u32string_view cluster, bool emoji);
+
+    /// What the fonts have been asked so far: a remembered fallback spares a search, and a text is shaped
+    /// once however many lines it takes.
+    struct Work {
+        std::size_t searches = 0;  // of the installed fonts, for a fallback
+        std::size_t shapings = 0;  // runs of text shaped in a fallback
+    };
+    const Work& getWork() const { return work_; }
 
     /// Appends the glyphs of text[start, end) in `face`, shaped in the context of the whole text, left to
     /// right in the text's order.
@@ -85,7 +97,8 @@ private:
     const Character& characterOf(char32_t character);
 
     std::unique_ptr<Faces> faces_;
-    std::unordered_map<char32_t, Character> characters_;  // of the typeface
+    Work work_;
+    std::unordered_map<char32_t, Character> characters_;  // of the typeface; forgotten when it grows large
 };
 
 }  // namespace moonharbor::engine

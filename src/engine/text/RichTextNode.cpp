@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/Utf8.h"
+#include "engine/text/ShapedText.h"
 #include "engine/text/TextNode.h"
 
 namespace moonharbor::engine {
@@ -28,10 +29,13 @@ public:
         std::u32string characters = utf8::decode(run.text);
         std::ranges::replace_if(
             characters, [](char32_t c) { return c == U'\r' || c == U'\n'; }, U' ');
+        const ShapedText shaped = ShapedText::of(characters);
         for (std::u32string_view rest = characters; !rest.empty();) {
             if (used_ > 0 && measureText(rest.substr(0, 1), run.fontSize) > width_ - used_ + kSlack)
                 endLine();
-            std::u32string_view part = rest.substr(0, fitLine(rest, run.fontSize, width_ - used_));
+            const std::size_t start = characters.size() - rest.size();
+            std::u32string_view part =
+                rest.substr(0, fitLine(characters, shaped, start, run.fontSize, width_ - used_));
             rest.remove_prefix(part.size());
             while (!rest.empty() && part.ends_with(U' '))
                 part.remove_suffix(1);

@@ -11,8 +11,10 @@ namespace {
 
 using Text = std::u32string_view;
 
-/// A longer run of marks or selectors goes on as clusters of its own, which bounds the work on any one.
-constexpr std::size_t kMostInCluster = 32;
+/// Of a longer cluster only its first characters are drawn, which bounds the glyphs and the work of any one:
+/// enough for a family of emoji with skin tones, a tag flag or a conjunct with its vowel signs. The rest of a
+/// run of marks, however long, draws nothing and takes no room.
+constexpr std::size_t kMostDrawn = 16;
 
 constexpr char32_t kJoiner = 0x200D;
 constexpr char32_t kAsText = 0xFE0E;
@@ -46,15 +48,14 @@ bool extends(char32_t c) {
 }
 
 /// A base with its marks, selectors, skin tones and tags; two regional indicators; pictographs joined by
-/// zero-width joiners.
+/// zero-width joiners. Marks with no base before them are a cluster of their own.
 std::size_t clusterEnd(Text text, std::size_t start) {
     const char32_t base = text[start];
     std::size_t end = start + 1;
-    if (extends(base)) return end;
     if (isRegional(base) && end < text.size() && isRegional(text[end])) ++end;
-    const std::size_t limit = std::min(text.size(), start + kMostInCluster);
-    while (end < limit && extends(text[end])) {
-        const bool joins = text[end] == kJoiner && end + 1 < limit && emoji::isPictographic(base) &&
+    const bool pictographic = emoji::isPictographic(base);
+    while (end < text.size() && extends(text[end])) {
+        const bool joins = text[end] == kJoiner && end + 1 < text.size() && pictographic &&
                            emoji::isPictographic(text[end + 1]);
         end += joins ? 2 : 1;
     }
@@ -83,10 +84,11 @@ std::uint32_t faceFor(Font& font, Text cluster) {
     return font.fallbackFor(cluster, emoji);
 }
 
-struct Cluster {
-    std::size_t start;
-    std::size_t end;
-    std::uint32_t face;
+/// Clusters [start, drawn) of one fallback face, to be shaped together.
+struct Run {
+    std::size_t start = 0;
+    std::size_t drawn = 0;
+    std::uint32_t face = 0;
 };
 
 }  // namespace
@@ -94,32 +96,37 @@ struct Cluster {
 ShapedText ShapedText::of(Text text) {
     Font& font = Font::getInstance();
     ShapedText shaped{{}, std::vector<float>(text.size()), std::vector<bool>(text.size())};
-    std::vector<Cluster> clusters;
+    Run run;
+    const auto shapeRun = [&] {
+        if (run.face == 0) return;
+        const std::size_t first = shaped.glyphs.size();
+        font.shape(text, run.start, run.drawn, run.face, shaped.glyphs);
+        for (std::size_t i = first; i < shaped.glyphs.size(); ++i)
+            shaped.advances[shaped.glyphs[i].cluster] += shaped.glyphs[i].advance;
+        run.face = 0;
+    };
+
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = clusterEnd(text, start);
-        clusters.push_back({start, end, faceFor(font, text.substr(start, end - start))});
+        const std::size_t drawn = std::min(end, start + kMostDrawn);
         shaped.startsCluster[start] = true;
-        start = end;
-    }
-
-    for (auto cluster = clusters.begin(); cluster != clusters.end();) {
-        if (cluster->face == 0) {
-            for (std::size_t i = cluster->start; i < cluster->end; ++i) {
+        const std::uint32_t face = faceFor(font, text.substr(start, drawn - start));
+        // A run goes on over clusters of its face that follow one another in what is drawn.
+        if (face != run.face || start != run.drawn) shapeRun();
+        if (face == 0) {
+            for (std::size_t i = start; i < drawn; ++i) {
                 shaped.advances[i] = font.advance(text[i]);
                 if (const auto id = font.glyphOf(text[i]))
                     shaped.glyphs.push_back({*id, i, shaped.advances[i]});
             }
-            ++cluster;
-            continue;
+        } else {
+            if (run.face == 0) run = {start, drawn, face};
+            run.drawn = drawn;
         }
-        const auto run =
-            std::find_if(cluster, clusters.end(), [&](const Cluster& c) { return c.face != cluster->face; });
-        const std::size_t first = shaped.glyphs.size();
-        font.shape(text, cluster->start, std::prev(run)->end, cluster->face, shaped.glyphs);
-        for (std::size_t i = first; i < shaped.glyphs.size(); ++i)
-            shaped.advances[shaped.glyphs[i].cluster] += shaped.glyphs[i].advance;
-        cluster = run;
+        if (drawn != end) shapeRun();
+        start = end;
     }
+    shapeRun();
     return shaped;
 }
 

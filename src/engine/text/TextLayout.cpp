@@ -104,6 +104,10 @@ std::size_t fitLine(Text text, float fontSize, float width) {
     return fitFrom(text, ShapedText::of(text), 0, fontSize, width);
 }
 
+std::size_t fitLine(Text text, const ShapedText& shaped, std::size_t start, float fontSize, float width) {
+    return fitFrom(text, shaped, start, fontSize, width);
+}
+
 TextLayout TextLayout::of(Text text, const TextFormat& format) {
     const Lines broken = breakIntoLines(text, format);
     const float lineHeight = format.fontSize * kLineHeight;
@@ -121,13 +125,19 @@ TextLayout TextLayout::of(Text text, const TextFormat& format) {
 
     const float top = layout.size.height - (layout.size.height - textHeight) * shareOf(format.vertical);
     Vec2 pen{0, top - kBaseline * format.fontSize};
-    for (const Line& line : broken.lines) {
-        const Text paragraph = broken.paragraphs[line.paragraph];
-        const ShapedText& shaped = broken.shaped[line.paragraph];
-        auto glyph = std::ranges::find_if(shaped.glyphs,
-                                          [&](const ShapedGlyph& g) { return g.cluster >= line.start; });
-        pen.x = (layout.size.width - widthOfLine(line)) * shareOf(format.horizontal);
-        for (std::size_t i = line.start; i < line.end; ++i) {
+    // The lines of a paragraph follow one another, so its glyphs are walked once for all of them.
+    auto glyph = broken.shaped.empty() ? std::vector<ShapedGlyph>::const_iterator{}
+                                       : broken.shaped.front().glyphs.begin();
+    for (auto line = broken.lines.begin(); line != broken.lines.end(); ++line) {
+        const Text paragraph = broken.paragraphs[line->paragraph];
+        const ShapedText& shaped = broken.shaped[line->paragraph];
+        if (line != broken.lines.begin() && std::prev(line)->paragraph != line->paragraph)
+            glyph = shaped.glyphs.begin();
+        // What a line leaves out, the spaces it ends with, is passed over.
+        while (glyph != shaped.glyphs.end() && glyph->cluster < line->start)
+            ++glyph;
+        pen.x = (layout.size.width - widthOfLine(*line)) * shareOf(format.horizontal);
+        for (std::size_t i = line->start; i < line->end; ++i) {
             if (glyph == shaped.glyphs.end() || glyph->cluster != i)
                 pen.x += shaped.advances[i] * format.fontSize;
             for (; glyph != shaped.glyphs.end() && glyph->cluster == i; ++glyph) {

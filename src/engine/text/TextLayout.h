@@ -6,6 +6,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/text/Font.h"
+#include "engine/text/ShapedText.h"
 
 namespace moonharbor::engine {
 
@@ -41,5 +42,10 @@ float measureText(std::u32string_view text, float fontSize);
 /// How many characters of a text without line ends go on a line of `width`; at least one cluster. Latin words
 /// and clusters stay whole, closing punctuation never starts a line and opening punctuation never ends one.
 std::size_t fitLine(std::u32string_view text, float fontSize, float width);
+
+/// As fitLine, for the characters of `text` from `start` on, which `shaped` shaped whole: a text cut into
+/// many lines is shaped once, not once a line.
+std::size_t fitLine(std::u32string_view text, const ShapedText& shaped, std::size_t start, float fontSize,
+                    float width);
 
 }  // namespace moonharbor::engine
