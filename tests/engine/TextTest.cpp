@@ -129,6 +129,33 @@ TEST_F(TextTest, EmojiAndOtherScriptsAreDrawnFromTheFontsThatHaveThem) {
         << "a sequence stays whole on a line";
 }
 
+TEST_F(TextTest, NamesInTheLivingScriptsDrawWithoutBoxes) {
+    // Conjuncts, vowel signs above and below and joined letters, as players' names hold them.
+    const std::pair<const char*, std::u32string_view> names[] = {
+        {"Devanagari", U"क्षितिज प्रिया"}, {"Bengali", U"রবীন্দ্রনাথ"}, {"Tamil", U"தமிழ்செல்வி"},
+        {"Thai", U"สมศักดิ์ น้ำใจ"},         {"Hangul", U"김민준"},     {"Hebrew", U"שָׁלוֹם"},
+        {"Arabic", U"محمد علي"},         {"Greek", U"Αλέξανδρος"},  {"Cyrillic", U"Дмитрий Ёлкин"}};
+    box(scene(), {0, 0, 1080, 1920}, Color::fromHex(0x27306b));
+    float y = 1750;
+    for (const auto& [script, name] : names) {
+        for (const auto& letter : TextLayout::of(name, {40}).letters) {
+            if (letter.character == U' ') continue;
+            if (letter.glyph.index == 0 && !FontFallback().find(std::u32string(1, letter.character), false))
+                GTEST_SKIP() << "no font for " << script << " is installed; packages.txt lists one";
+            EXPECT_NE(letter.glyph.index, 0) << script << " " << utf8::encode(name);
+        }
+        const auto label = put<TextNode>(scene(), {40, y}, utf8::encode(name), "", 72.f);
+        label->enableStroke(kBlack, 4);
+        label->enableShadow({4, -4}, 0.6f, 0);
+        y -= 190;
+    }
+    capture().save("TextScripts");
+
+    // Shaped, not drawn one glyph to a character: conjuncts join, and marks above take no room of their own.
+    EXPECT_LT(TextLayout::of(U"क्ष", {40}).letters.size(), 3);
+    EXPECT_FLOAT_EQ(measureText(U"กี่", 40), measureText(U"ก", 40));
+}
+
 /// Kilobytes of the process's memory that mappings of the file at `path` hold.
 long residentKilobytesOf(const std::string& path) {
     std::ifstream maps("/proc/self/smaps");
