@@ -1,5 +1,6 @@
 // The engine's budgets: 2,000 sprites of one sheet in at most 3 draw calls, ten times the nodes for at most
-// 12 times the CPU, and no drawing in a frame without change.
+// 12 times the CPU, and no drawing in a frame without change. Beside them, what a seat's name costs to lay
+// out and draw, an ordinary one and hostile ones of 300 KB.
 
 #include <ctime>
 
@@ -104,6 +105,48 @@ void AScreenOfEmojiNames(benchmark::State& state) {
     showStory(state, "🐺😀狼人 👨‍👩‍👧 月汐 🇨🇳 ");
 }
 BENCHMARK(AScreenOfEmojiNames)->UseRealTime();
+
+/// The seat's name in a box of its size, laid out anew and drawn whole each frame, as a refresh does.
+void showName(benchmark::State& state, const std::string& name) {
+    Run run;
+    Node& scene = run.newScene();
+    NodePtr shown;
+    measureFrames(state, run, [&] {
+        if (shown) shown->removeFromParent();
+        auto label = std::make_shared<TextNode>(name, "", 28);
+        label->setDimensions({180, 40});
+        label->setPosition({540, 960});
+        label->enableShadow({2, -2}, 0.6f, 0);
+        scene.addChild(label);
+        shown = std::move(label);
+        run.director.requestRedraw();
+    });
+}
+
+std::string repeated(std::string_view piece, std::size_t bytes) {
+    std::string text;
+    while (text.size() < bytes)
+        text += piece;
+    return text;
+}
+
+void AnOrdinarySeatName(benchmark::State& state) {
+    showName(state, "月汐🐺 Luna");
+}
+BENCHMARK(AnOrdinarySeatName)->UseRealTime();
+
+constexpr std::size_t kHostileBytes = 300 * 1024;
+
+void AHostileSeatName(benchmark::State& state) {
+    const std::string names[] = {"a" + repeated("\u0301", kHostileBytes), repeated("\xFF", kHostileBytes),
+                                 repeated("\u202E狼\u2066\n", kHostileBytes)};
+    showName(state, names[state.range()]);
+}
+BENCHMARK(AHostileSeatName)
+    ->ArgName("marks, bad bytes, lines")
+    ->DenseRange(0, 2)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace moonharbor::bench
