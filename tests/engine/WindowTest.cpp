@@ -1,8 +1,12 @@
+#include <cstdio>
+
 #include <SDL.h>
 
 #include "engine/SceneFixture.h"
 #include "engine/Window.h"
+#include "engine/XServer.h"
 #include "engine/input/EditBoxNode.h"
+#include "engine/render/GlxSurface.h"
 
 namespace moonharbor::test {
 namespace {
@@ -107,6 +111,86 @@ TEST_F(WindowTest, MinimisingRestoringAndClosingAreReportedOnce) {
     EXPECT_FALSE(director().needsRedraw());
     EXPECT_EQ(changes, "bf");
     EXPECT_TRUE(director().hasEnded());
+}
+
+/// A real window in an X server of the test's own, with no window manager to hold its size to any hint, and
+/// a scene that is red wherever it is drawn.
+class XWindowTest : public SceneFixture {
+protected:
+    XWindowTest() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+        window.emplace(WindowSetup{.title = "月汐狼人杀", .size = Size{300, 400}});
+        id = XServer::currentWindow();
+        box(scene(), {-1e4f, -1e4f, 2e4f, 2e4f}, kRed);
+        // Red on red, so that every frame repaints a part and the picture stays the same.
+        const auto mover = box(scene(), {0, 0, 100, 100}, kRed);
+        scene().scheduleUpdate([this, mover](double) {
+            mover->setPosition({static_cast<float>(++steps % 2) * 100, 0});
+            if (const auto size = std::exchange(resizeWhileStepping, std::nullopt))
+                server.resize(id, size->first, size->second);
+        });
+        window->runFrame(director());
+    }
+
+    /// The first frame at the new size.
+    void resize(int width, int height) {
+        server.resize(id, width, height);
+        window->runFrame(director());
+    }
+
+    /// Of the window as the screen shows it, after a frame at a shape that needs no bars.
+    int strayPixels(int width, int height) const {
+        const auto shown = server.pixels(id, width, height);
+        return static_cast<int>(
+            std::ranges::count_if(shown, [](unsigned long pixel) { return pixel != 0xff0000; }));
+    }
+
+    XServer server;
+    std::optional<Window> window;
+    unsigned long id = 0;
+    std::optional<std::pair<int, int>> resizeWhileStepping;  // done once, after the frame's events
+    int steps = 0;
+};
+
+TEST_F(XWindowTest, TheFirstFrameAfterAResizeIsDrawnForTheNewSize) {
+    for (const auto& [width, height] :
+         {std::pair{330, 440}, {270, 480}, {240, 400}, {450, 600}, {300, 400}}) {
+        resize(width, height);
+        EXPECT_EQ(strayPixels(width, height), 0) << width << " x " << height;
+    }
+}
+
+TEST_F(XWindowTest, AnySizeAtAnyPaceIsSurvived) {
+    // Each pair is set before a frame, and the second while the frame is under way, after SDL has heard of
+    // the first: as dragging an edge makes them, and as small as a window without hints can be.
+    const std::pair<int, int> sizes[][2] = {{{600, 800}, {250, 300}}, {{540, 1}, {1, 1}},
+                                            {{700, 700}, {100, 1}},   {{300, 400}, {540, 960}},
+                                            {{1, 300}, {400, 300}},   {{800, 600}, {240, 320}}};
+    for (const auto& [before, during] : sizes) {
+        resize(before.first, before.second);
+        resizeWhileStepping = during;
+        window->runFrame(director());
+        window->runFrame(director());
+    }
+    resize(330, 440);
+    EXPECT_EQ(strayPixels(330, 440), 0);
+}
+
+TEST_F(XWindowTest, ARefusedPresentCostsAFrameAndNotTheProcess) {
+    const auto surface = GlxSurface::ofCurrentContext();
+    ASSERT_TRUE(surface);
+    EXPECT_FALSE(surface->show(std::vector{Rect{0, 0, 5000, 5000}}));
+    EXPECT_TRUE(surface->show(std::vector{Rect{0, 0, 300, 400}}));
+    resize(330, 440);
+    EXPECT_EQ(strayPixels(330, 440), 0);
+}
+
+TEST_F(XWindowTest, TheWindowIsFoundByItsChineseName) {
+    const std::unique_ptr<FILE, decltype(&pclose)> search(popen("xdotool search --name 月汐", "r"), pclose);
+    ASSERT_TRUE(search);
+    unsigned long found = 0;
+    EXPECT_EQ(std::fscanf(search.get(), "%lu", &found), 1);
+    EXPECT_EQ(found, id);
 }
 
 }  // namespace
