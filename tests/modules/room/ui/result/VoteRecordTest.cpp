@@ -22,6 +22,16 @@ protected:
 
     static Control& tally() { return find("VoteRecord.tally"); }
 
+    /// Nothing of the tally is cut at the edge of the panel's view.
+    static void expectEveryPieceInView(const std::string& ballot) {
+        const Rect view = boxOf(find<DisplayObject>("VoteRecord.infoScrollView"));
+        for (const DisplayObjectPtr& piece : tally().getChildren()) {
+            if (piece->isVisible()) {
+                EXPECT_TRUE(holds(view, boxOf(*piece))) << ballot << ": " << piece->name << " is cut";
+            }
+        }
+    }
+
     static void expectPlaces(const std::vector<std::pair<std::string, Vec2>>& places) {
         for (const auto& [piece, position] : places) {
             const Vec2 actual = tally().child<DisplayObject>(piece).getPosition();
@@ -69,12 +79,21 @@ TEST_F(VoteRecordTest, LongRowsWrapAndTiesRunInSeatOrder) {
                   {"voter6", {810, 460}}});
     EXPECT_TRUE(shown("voter4.policeBg"));
     EXPECT_EQ(text("tally.outcome"), "玩家是白痴，亮牌且继续游戏。");
+    expectEveryPieceInView("ten votes");
     saveScreen("VoteRecordTwelve");
+}
 
-    const float restY = find("VoteRecord.panel").getPositionY();
-    drag(find("infoScrollView"), {0, 200});
-    step(1.5);
-    EXPECT_GT(find("VoteRecord.panel").getPositionY(), restY);
+TEST_F(VoteRecordTest, EveryRowOfTheLongestTwelveSeatBallotIsInView) {
+    startGame(kTwelveCards);
+    std::vector<std::pair<int, int>> votes;
+    for (int voter = 1; voter <= 12; ++voter) {
+        votes.emplace_back(voter, voter % 12 + 1);  // twelve rows of one vote each
+    }
+    announce(votes, id(2));
+    expectEveryPieceInView("twelve rows");
+    const float disc = boxOf(tally().child<DisplayObject>("voted2.bgs.otherBg")).width;
+    EXPECT_GE(disc, 0.4f * numberDiscOf(seat(2)).width) << "smaller than the seats' numbers can be read";
+    saveScreen("VoteRecordTwelveRows");
 }
 
 TEST_F(VoteRecordTest, VotesOfAndForUnseatedPlayersAreLeftOut) {
