@@ -11,12 +11,18 @@ namespace {
 
 using testing::ElementsAre;
 
-std::string wolves(int count) {
-    std::string text;
+std::string repeated(std::string_view text, int count) {
+    std::string all;
     for (int i = 0; i < count; ++i)
-        text += "狼";
-    return text;
+        all += text;
+    return all;
 }
+
+std::string wolves(int count) {
+    return repeated("狼", count);
+}
+
+const std::string kFamily = "👨‍👩‍👧";
 
 class InitInfoUITest : public ClientTest {
 protected:
@@ -90,20 +96,15 @@ TEST_F(InitInfoUITest, ChecksTheNicknameBeforeSending) {
     saveScreen("InitInfoEmojiName");
     EXPECT_EQ(confirm().value().name, "🐺😀狼");
     // An emoji sequence is as wide as a Chinese character, however many characters make it.
-    for (const std::string name : {"👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩"
-                                   "‍"
-                                   "👧",
-                                   "🇨🇳🇯🇵🇺🇸🇨🇳🇯🇵🇺🇸", "éééééé"}) {
+    for (const std::string& name : {repeated(kFamily, 6), repeated("🇨🇳", 6), repeated("e\u0301", 6)}) {
         enter("roleName", name);
         EXPECT_EQ(confirm().value().name, name);
     }
 
-    const std::pair<std::string, std::string> refused[]{{"一二三四五六七", "昵称不能超过6个中文或12个英文字"},
-                                                        {"👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍"
-                                                         "👩"
-                                                         "‍👧a",
-                                                         "昵称不能超过6个中文或12个英文字"},
-                                                        {"我是管理员", "昵称不合法"}};
+    const std::pair<std::string, std::string> refused[]{
+        {"一二三四五六七", "昵称不能超过6个中文或12个英文字"},
+        {repeated(kFamily, 6) + "a", "昵称不能超过6个中文或12个英文字"},
+        {"我是管理员", "昵称不合法"}};
     for (const auto& [typed, toast] : refused) {
         enter("roleName", typed);
         EXPECT_FALSE(confirm());
@@ -190,9 +191,9 @@ TEST_F(LongProposalTest, ACutProposalIsWhatTheBoxHoldsAndThePlayerCanEditIt) {
     engine::Director::getInstance().handleEditKey(engine::EditKey::End);
     for (int press = 0; press < 7; ++press)
         engine::Director::getInstance().handleEditKey(engine::EditKey::Backspace);
-    type("👨‍👩‍👧");
-    EXPECT_EQ(setUpScreen().child<Label>("roleName.nameInput").getString(), wolves(5) + "👨‍👩‍👧");
-    EXPECT_EQ(confirm().value().name, wolves(5) + "👨‍👩‍👧");
+    type(kFamily);
+    EXPECT_EQ(setUpScreen().child<Label>("roleName.nameInput").getString(), wolves(5) + kFamily);
+    EXPECT_EQ(confirm().value().name, wolves(5) + kFamily);
 }
 
 }  // namespace
