@@ -1,8 +1,9 @@
 #include "devserver/services/Nickname.h"
 
 #include <algorithm>
-#include <bit>
 #include <optional>
+
+#include <utf8proc.h>
 
 #include "config/SensitiveWord.h"
 
@@ -11,22 +12,28 @@ namespace {
 
 constexpr int kWidestName = 12;
 
-/// Nothing for a control character or a broken sequence.
+/// As the client measures a name: 1 for a character of one byte, 2 for any other character a reader sees,
+/// an emoji sequence or a letter with its marks included. Nothing for a control character or a broken
+/// sequence.
 std::optional<int> widthOf(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
     int width = 0;
-    int continuations = 0;
-    for (const unsigned char byte : text) {
-        const int leadingOnes = std::countl_one(byte);
-        if (byte < ' ' || byte == 0x7f || leadingOnes > 4 || (leadingOnes == 1) != (continuations > 0))
-            return {};
-        if (leadingOnes == 1) {
-            --continuations;
-        } else {
-            continuations = std::max(leadingOnes - 1, 0);
-            width += continuations > 0 ? 2 : 1;
-        }
+    int clusterWidth = 0;
+    utf8proc_int32_t previous = -1;
+    utf8proc_int32_t state = 0;
+    for (auto left = static_cast<utf8proc_ssize_t>(text.size()); left > 0;) {
+        utf8proc_int32_t character = 0;
+        const utf8proc_ssize_t length = utf8proc_iterate(bytes, left, &character);
+        if (length <= 0 || character < ' ' || character == 0x7f) return {};
+        const bool begins = previous < 0 || utf8proc_grapheme_break_stateful(previous, character, &state);
+        const int grown = begins ? (length == 1 ? 1 : 2) : 2;
+        width += begins ? grown : grown - clusterWidth;
+        clusterWidth = grown;
+        previous = character;
+        bytes += length;
+        left -= length;
     }
-    return continuations == 0 ? std::optional(width) : std::nullopt;
+    return width;
 }
 
 }  // namespace

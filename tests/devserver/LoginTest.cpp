@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "devserver/services/Nickname.h"
 #include "modules/face/Protocol.h"
 #include "modules/recharge/Protocol.h"
 #include "support/engine/TempDir.h"
@@ -102,6 +103,22 @@ TEST_F(ServerLoginTest, NamingChecksTheNameAndCountsTheInvitationOnce) {
     player.clear();
     EXPECT_EQ(player.ask<GCInitInfo>(CGInitInfo{"again", 1, inviter}).name, "一二三四'--;");
     EXPECT_EQ(other.takeAll<GCHumanInfo>().back().info->inviteCnt, 1);
+}
+
+TEST(NicknameTest, ANameIsMeasuredAsTheClientMeasuresIt) {
+    const std::pair<std::string, bool> names[] = {
+        {"abcdefghijkl", true},
+        {"一二三四五六", true},
+        {"一二三四五六七", false},
+        {"bcdefghijk👨‍👩‍👧", true},
+        {"abcdefghijk👨‍👩‍👧", false},
+        {"e\u0301é🇨🇳🇯🇵🇺🇸月", true},
+        {"abcdefghijke\u0301", false},
+        {"a\nb", false},
+        {"\xe4\xb8", false},
+    };
+    for (const auto& [name, allowed] : names)
+        EXPECT_EQ(devserver::isAllowedNickname(name), allowed) << name;
 }
 
 TEST_F(ServerLoginTest, AccountsSurviveARestartAndHoldNoSecretInTheClear) {
