@@ -82,5 +82,17 @@ TEST_F(BaseOpUITest, APickerThatReplacesOneOfItsOwnKindStillHearsTheReplies) {
     EXPECT_THAT(pictures(find("Vote.Seat4.killer1")), ElementsAre("wolfBg", "other2"));
 }
 
+TEST_F(BaseOpUITest, APickByNobodyInTheRoomShowsNoBadge) {
+    enterRoom(CARD_TYPE::Wolf);
+    phase(Phase::ACTION, 3);
+    phase(Phase::ACTION, 16);
+    step(4);
+    for (int stranger = 0; stranger < 100; ++stranger)
+        send(GCRoomActionWolfKill{"stranger" + std::to_string(stranger), id(4), 1});
+    send(GCRoomActionWolfKill{id(2), id(4), 1});
+    EXPECT_THAT(pictures(find("Vote.Seat4.killer1")), ElementsAre("wolfBg", "other2"));
+    EXPECT_EQ(find("Vote.Seat4").getChild("killer2"), nullptr);
+}
+
 }  // namespace
 }  // namespace moonharbor::test

@@ -44,6 +44,8 @@ void WolfOpUI::sendPick(const std::string& playerId, int op) {
 }
 
 void WolfOpUI::onRoomActionWolfKill(const GCRoomActionWolfKill& pick) {
+    // A pick by someone without a seat would add a badge that stands for nobody, as many as a server sends.
+    if (!seats_.getSeatById(pick.wolfId)) return;
     if (pick.selected == 0) {
         killerList_.erase(pick.wolfId);
     } else {
