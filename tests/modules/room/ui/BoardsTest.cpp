@@ -31,18 +31,24 @@ protected:
              test.phase(Phase::WITCH_USE_ANTIDOTE, 8);
              test.send(GCRoomActionWitchAntidote{.id = test.id(5), .antidote = 0});
          }},
-        {"SeerResult", "ResultTips.seerBackground",
+        {"SeerResult", "ResultTips.background",
          [](BoardsTest& test) {
              test.send(GCRoomActionSeerRet{.ret = 0, .id = test.id(6), .card = CARD_TYPE::Wolf});
+         }},
+        {"NightResult", "ResultTips.background",
+         [](BoardsTest& test) {
+             test.phase(Phase::DAY_BEGIN, 2);
+             test.phase(Phase::NIGHT_RESULT, 3);
+             test.send(GCRoomNightResult{.id1 = test.id(3), .id2 = test.id(5)});
          }},
     };
 };
 
 // As a wolf, who is also shown the others' boards when the server sends them.
 TEST_P(BoardsTest, EveryBoardHidesTheRoomsSeatsInEveryShapeOfWindow) {
-    const std::set<std::string> saved{"GrabRoleNineSixteen",        "GrabRoleNarrow",
-                                      "WitchSaveNineSixteen",       "WitchSaveThreeFour",
-                                      "WitchNoAntidoteNineSixteen", "SeerResultNineSixteen"};
+    const std::set<std::string> saved{
+        "GrabRoleNineSixteen",        "GrabRoleNarrow",        "WitchSaveNineSixteen",  "WitchSaveThreeFour",
+        "WitchNoAntidoteNineSixteen", "SeerResultNineSixteen", "NightResultNineSixteen"};
     const Cards& cards = GetParam() == 6 ? kSixCards : GetParam() == 10 ? kTenCards : kTwelveCards;
     const std::string room = std::to_string(GetParam());
     startGame(cards, 2);

@@ -16,10 +16,10 @@ void BaseResultTipsUI::init() {
     reset();
 }
 
-void BaseResultTipsUI::showPage(std::string_view board, std::string_view page, std::string_view title) {
+void BaseResultTipsUI::showPage(std::string_view page, std::string_view title) {
     showOnly(*this, page);
     child<DisplayObject>("maskbg").setVisible(true);
-    child<DisplayObject>(board).setVisible(true);
+    child<DisplayObject>("background").setVisible(true);
     showOnly(child(page), title);
 }
 

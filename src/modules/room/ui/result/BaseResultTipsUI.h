@@ -1,4 +1,5 @@
-// What the night's result and the seer's verdict share: one layout, in which each has its own page and board.
+// What the night's result and the seer's verdict share: one board, large enough to hide every seat of the
+// room, on which each has its own page.
 #pragma once
 
 #include <string>
@@ -18,8 +19,8 @@ protected:
     /// Back to the empty pop-up.
     virtual void reset() = 0;
 
-    /// Shows that board and that page alone, and on the page only its title.
-    void showPage(std::string_view board, std::string_view page, std::string_view title);
+    /// Shows the board with that page alone, and on the page only its title.
+    void showPage(std::string_view page, std::string_view title);
 
     /// Draws the avatar into the panel's pictures `<stem>Icon` and `<stem>Grid`.
     static void showPortrait(Control& panel, std::string_view stem, const std::string& playerId, float raise);

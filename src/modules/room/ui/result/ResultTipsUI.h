@@ -9,7 +9,7 @@ namespace moonharbor {
 class ResultTipsUI : public BaseResultTipsUI {
 public:
     void refreshWithData(const GCRoomNightResult& night);
-    void reset() override { showPage("background", "dead", "titleDead"); }
+    void reset() override { showPage("dead", "titleDead"); }
 
 private:
     struct Place;

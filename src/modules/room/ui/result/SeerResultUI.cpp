@@ -8,9 +8,8 @@
 
 namespace moonharbor {
 
-// The verdict has a board of its own, larger than the night result's, that hides every seat of the room.
 void SeerResultUI::reset() {
-    showPage("seerBackground", "seer", "titleSeer");
+    showPage("seer", "titleSeer");
     child("seer.seerHead").setVisible(true);
 }
 
