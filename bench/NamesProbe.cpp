@@ -11,6 +11,8 @@
 namespace moonharbor::bench {
 namespace {
 
+constexpr int kFramesToSettle = 60;
+
 /// A twelve-seat room against the tests' scripted server, which sends whatever it is given.
 struct Table : test::RoomTest {
     void TestBody() override {}
@@ -50,8 +52,11 @@ void renameSeatsHostilely() {
     const double spent = cpuSeconds(getpid()) - cpu;
     const double shown = residentMegabytes(getpid()) - before;
     table.rename([](int pos) { return "海豹" + std::to_string(pos); });
-    table.step(1);
-    table.drawFrame();
+    // The renderer gives back what a frame held once several frames in a row needed far less.
+    for (int frame = 0; frame < kFramesToSettle; ++frame) {
+        engine::Director::getInstance().requestRedraw();
+        table.drawFrame();
+    }
     const double after = residentMegabytes(getpid()) - before;
 
     reportFigure("cpu", spent);
