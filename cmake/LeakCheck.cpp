@@ -12,3 +12,9 @@ extern "C" int dlclose(void*) {
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
+
+/// SDL opens D-Bus in a real X11 window, to find an input method, and D-Bus keeps its globals until a
+/// shutdown that SDL does not call. No code of ours calls D-Bus, so this hides nothing of ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
