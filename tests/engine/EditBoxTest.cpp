@@ -5,6 +5,7 @@
 #include "engine/input/EditBoxNode.h"
 #include "engine/text/ShownText.h"
 #include "engine/text/TextLayout.h"
+#include "support/engine/Repeated.h"
 
 namespace moonharbor::test {
 namespace {
@@ -44,13 +45,6 @@ struct Case {
     std::vector<Move> moves;
     std::string expected;  // "|" marks the caret
 };
-
-std::string repeated(std::string_view text, int times) {
-    std::string all;
-    for (int i = 0; i < times; ++i)
-        all += text;
-    return all;
-}
 
 class EditBoxClustersTest : public SceneFixture {
 protected:

@@ -6,18 +6,12 @@
 #include "engine/text/Graphemes.h"
 #include "engine/text/ShownText.h"
 #include "engine/text/TextLayout.h"
+#include "support/engine/Repeated.h"
 
 namespace moonharbor::test {
 namespace {
 
 using namespace engine;
-
-std::string repeated(std::string_view piece, std::size_t times) {
-    std::string text;
-    for (std::size_t i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
 
 TEST(GraphemesTest, EmojiSequencesFlagsAndMarksAreOneClusterEach) {
     const std::u32string text = utf8::decode("a\u0301👨‍👩‍👧🇨🇳🇯🇵🇺🇸e");

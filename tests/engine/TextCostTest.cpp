@@ -5,19 +5,13 @@
 #include "engine/base/Utf8.h"
 #include "engine/text/RichTextNode.h"
 #include "engine/text/TextNode.h"
+#include "support/engine/Repeated.h"
 
 namespace moonharbor::test {
 namespace {
 
 using namespace engine;
 using TextCostTest = SceneFixture;
-
-std::u32string repeated(std::u32string_view piece, std::size_t times) {
-    std::u32string text;
-    for (std::size_t i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
 
 TEST_F(TextCostTest, AParagraphOfManyLinesIsShapedOnceAndWalkedOnce) {
     // One cluster a line: finding each line's glyphs from the paragraph's start would take minutes here.

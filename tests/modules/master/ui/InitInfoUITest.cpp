@@ -5,18 +5,12 @@
 #include "modules/master/ui/InitInfoUI.h"
 #include "native/Device.h"
 #include "support/client/ClientTest.h"
+#include "support/engine/Repeated.h"
 
 namespace moonharbor::test {
 namespace {
 
 using testing::ElementsAre;
-
-std::string repeated(std::string_view text, int count) {
-    std::string all;
-    for (int i = 0; i < count; ++i)
-        all += text;
-    return all;
-}
 
 std::string wolves(int count) {
     return repeated("狼", count);
