@@ -5,16 +5,12 @@
 #include <hb.h>
 
 #include "engine/text/Emoji.h"
+#include "engine/text/ShownText.h"
 
 namespace moonharbor::engine {
 namespace {
 
 using Text = std::u32string_view;
-
-/// Of a longer cluster only its first characters are drawn, which bounds the glyphs and the work of any one:
-/// enough for a family of emoji with skin tones, a tag flag or a conjunct with its vowel signs. The rest of a
-/// run of marks, however long, draws nothing and takes no room.
-constexpr std::size_t kMostDrawn = 16;
 
 constexpr char32_t kJoiner = 0x200D;
 constexpr char32_t kAsText = 0xFE0E;
@@ -108,7 +104,9 @@ ShapedText ShapedText::of(Text text) {
 
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = clusterEnd(text, start);
-        const std::size_t drawn = std::min(end, start + kMostDrawn);
+        // Of a longer cluster only the characters that a shown text keeps are drawn, even where no caller
+        // bounded the text: the rest of a run of marks, however long, draws nothing and takes no room.
+        const std::size_t drawn = std::min(end, start + kCharactersPerCluster);
         shaped.startsCluster[start] = true;
         const std::uint32_t face = faceFor(font, text.substr(start, drawn - start));
         // A run goes on over clusters of its face that follow one another in what is drawn.
