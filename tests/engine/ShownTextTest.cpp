@@ -45,10 +45,22 @@ TEST(ShownTextTest, NamesAreBoundedToWhatAPlaceShows) {
         EXPECT_EQ(shownText(c.name, kNameBounds), c.shown) << c.name.substr(0, 40);
 }
 
-TEST(ShownTextTest, AHugeTextCostsNoMoreThanItsBoundsAndKeepsItsLinesWhereThePlaceHasMany) {
-    const std::string huge = repeated("e\u0301\n\u202E", 100'000);
-    const std::string shown = shownText(huge, {4, false});
-    EXPECT_EQ(shown, "e\u0301\ne\u0301\n…");
+TEST(ShownTextTest, AParagraphKeepsAFewLinesAndAtMostOneBlankLineInARow) {
+    struct Case {
+        std::string text;
+        TextBounds bounds;
+        std::string shown;
+    } cases[] = {
+        {"维护公告\r\n\r\n今晚\t维护\r\n", {40, 6}, "维护公告\n\n今晚 维护"},
+        {"a\n\n\n\n\nb\rc", {40, 6}, "a\n\nb\nc"},
+        {"\u2028x\u2029y\u0085\u202Ez\x1b[2J", {40, 6}, "x\ny\nz[2J"},
+        {"\n\n  notice \t\n", {40, 6}, "notice"},
+        {repeated("行\n", 1000), {12, 3}, "行\n行\n行 行 行 行…"},
+        {repeated("e\u0301\n\u202E", 100'000), {4, 4}, "e\u0301\ne\u0301…"},
+        {repeated("月", 1 << 20), kMessageBounds, repeated("月", 400) + "…"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shownText(c.text, c.bounds), c.shown) << c.text.substr(0, 40);
 }
 
 using EllipsisTest = SceneFixture;

@@ -14,7 +14,7 @@ constexpr char32_t kEllipsis = U'…';
 constexpr std::size_t kMostBytesPerCharacter = 4;
 
 bool isLineBreak(char32_t c) {
-    return c == U'\n' || c == U'\r' || c == U'\t' || c == 0x2028 || c == 0x2029 || c == 0x85;
+    return c == U'\n' || c == U'\r' || c == 0x2028 || c == 0x2029 || c == 0x85;
 }
 
 /// Characters that change how the text around them is ordered or read, rather than showing anything.
@@ -46,21 +46,33 @@ std::string_view readable(std::string_view bytes, std::size_t clusters) {
     return bytes.substr(0, end);
 }
 
-/// Drops what a place must not draw, controls and direction overrides. A run of line breaks becomes one
-/// space where the place has one line, and a tab a space anywhere.
-std::u32string withoutControls(std::u32string_view text, bool oneLine) {
+/// Drops what a place must not draw, controls and direction overrides, and the line breaks that would make
+/// more than `lines` lines or more than one blank line in a row. A dropped break, like a tab, leaves one
+/// space between words.
+std::u32string withoutControls(std::u32string_view text, std::size_t lines) {
     std::u32string kept;
     kept.reserve(text.size());
-    for (const char32_t c : text) {
-        if (c == U'\t' || (oneLine && isLineBreak(c))) {
-            if (kept.empty() || kept.back() != U' ') kept += U' ';
-        } else if (isLineBreak(c)) {
-            kept += c == U'\r' ? c : U'\n';
+    std::size_t breaks = lines > 0 ? lines - 1 : 0;  // still to keep
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        if (c == U'\n' && i > 0 && text[i - 1] == U'\r') continue;
+        if (isLineBreak(c) && breaks > 0 && !kept.empty() && !kept.ends_with(U"\n\n")) {
+            kept += U'\n';
+            --breaks;
+        } else if (isLineBreak(c) || c == U'\t') {
+            if (!kept.empty() && kept.back() != U' ' && kept.back() != U'\n') kept += U' ';
         } else if (!isControl(c) && !isDirectionControl(c)) {
             kept += c;
         }
     }
     return kept;
+}
+
+/// Takes off the spaces and line breaks at either end.
+void trim(std::u32string& text) {
+    constexpr std::u32string_view kBlank = U" \n";
+    text.erase(std::min(text.find_last_not_of(kBlank) + 1, text.size()));
+    text.erase(0, std::min(text.find_first_not_of(kBlank), text.size()));
 }
 
 /// Appends a cluster with at most its first few marks and characters.
@@ -79,7 +91,7 @@ void appendBounded(std::u32string& shown, std::u32string_view cluster) {
 
 std::string shownText(std::string_view bytes, const TextBounds& bounds) {
     const std::string_view read = readable(bytes, bounds.clusters);
-    const std::u32string text = withoutControls(utf8::decode(read), bounds.oneLine);
+    const std::u32string text = withoutControls(utf8::decode(read), bounds.lines);
 
     std::u32string shown;
     std::size_t start = 0;
@@ -88,13 +100,8 @@ std::string shownText(std::string_view bytes, const TextBounds& bounds) {
         appendBounded(shown, std::u32string_view(text).substr(start, end - start));
         start = end;
     }
-    const bool cut = start < text.size() || read.size() < bytes.size();
-    if (bounds.oneLine) {
-        while (!shown.empty() && shown.back() == U' ')
-            shown.pop_back();
-        shown.erase(0, std::min(shown.find_first_not_of(U' '), shown.size()));
-    }
-    if (cut) shown += kEllipsis;
+    trim(shown);
+    if (start < text.size() || read.size() < bytes.size()) shown += kEllipsis;
     return utf8::encode(shown);
 }
 

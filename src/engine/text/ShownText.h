@@ -1,5 +1,5 @@
-// Bounds a text from outside, such as a player's name, to what its place on screen can show, before anything
-// lays it out: so many clusters, each with a few marks, and in a one-line place no line breaks, control
+// Bounds a text from outside, such as a player's name or a server's notice, to what its place on screen can
+// show, before anything lays it out: so many clusters, each with a few marks, so many lines, and no control
 // characters or direction overrides. Only what is shown is bounded; the text as it came is kept wherever it
 // is stored or sent on.
 #pragma once
@@ -12,14 +12,16 @@ namespace moonharbor::engine {
 
 struct TextBounds {
     std::size_t clusters = 0;
-    bool oneLine = true;  // line breaks become one space
+    /// Line breaks past the last line's, and a run of more than two, each become one space.
+    std::size_t lines = 1;
 };
 
 /// A player's name: a few dozen clusters fill any place that shows one.
 inline constexpr TextBounds kNameBounds{32};
 
-/// A message from the server, in a pop-up or a toast that wraps it.
-inline constexpr TextBounds kMessageBounds{240, false};
+/// A message from a server, in a pop-up or a toast that wraps it: room for an honest notice of a few hundred
+/// characters in a few paragraphs.
+inline constexpr TextBounds kMessageBounds{400, 6};
 
 /// At most this many marks ride on one character; more would pile up in one spot and show nothing new.
 inline constexpr std::size_t kMarksPerCluster = 4;
