@@ -38,16 +38,22 @@ count() {
     find "$logs" -name "$1" | wc -l
 }
 
+# fuzz_codec gives every target that fuzz/ lists FUZZ_SECONDS, with the options it is listed with, up to JOBS at once.
 fuzz_codec() {
-    local configure=(-DCMAKE_CXX_COMPILER=clang++ -DMOONHARBOR_FUZZ=ON) target log
-    build build/fuzzing {frame,message,voice}-fuzzer
-    for target in {frame,message,voice}-fuzzer; do
+    local configure=(-DCMAKE_CXX_COMPILER=clang++-16 -DMOONHARBOR_FUZZ=ON) target options log
+    rm -f "$logs"/codec-*
+    if ! command -v clang++-16 >/dev/null; then
+        echo "codec needs clang++-16, which fuzz/README.md says how to install" | tee "$logs/codec-compiler.log"
+        return
+    fi
+    build build/fuzzing fuzzers
+    while read -r target options; do
+        while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done
         log=$logs/codec-$target.log
-        build/fuzzing/$target -seed=1 -max_total_time="$fuzz_seconds" -malloc_limit_mb=128 \
-            -artifact_prefix="$logs/" >"$log" 2>&1 && echo "$target: $(tail -1 "$log")" &&
-            mv "$log" "${log%.log}.passed" &
-        ((jobs >= 3)) || wait
-    done
+        # shellcheck disable=SC2086  # each option is a word of its own
+        build/fuzzing/$target -seed=1 -max_total_time="$fuzz_seconds" $options -artifact_prefix="$logs/" >"$log" 2>&1 &&
+            echo "$target: $(tail -1 "$log")" && mv "$log" "${log%.log}.passed" || echo "FAILED ($log)" &
+    done <build/fuzzing/fuzzers.txt
     wait
 }
 
