@@ -35,6 +35,7 @@ public:
 
     /// An index outside the pages does nothing.
     void selectUnit(int index, double seconds = 0.2);
+    /// Kept with the paged view's other moves, though no screen of this client pages by code.
     void nextPage() { selectUnit(currentUnit_ + 1); }
     void prePage() { selectUnit(currentUnit_ - 1); }
 
@@ -46,7 +47,7 @@ public:
     float getUnitsPosX() const { return getUnitsPos().x; }
     float getUnitsPosY() const { return getUnitsPos().y; }
     void setUnitsPos(Vec2 position) { moveNode()->setPosition(position); }
-    /// Runs the action on the first page.
+    /// Runs the action on the first page. Kept with the paged view's other operations; no screen calls it.
     void beginAction(engine::ActionPtr action) { unit(1).runAction(std::move(action)); }
 
 private:

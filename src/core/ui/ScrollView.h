@@ -24,6 +24,8 @@ public:
 
     /// Clears the present content and adopts `content`, or builds one from the layout's template.
     void setMoveNode(ControlPtr content = nullptr);
+    /// Kept beside `setMoveNode`, which clears the same way, for a screen that empties its list; none does
+    /// yet.
     void clearMoveNode() { replaceContent(nullptr); }
     /// Works out the bounds, and puts a vertical content at rest.
     void refreshMoveNode();

@@ -1,4 +1,5 @@
-// Picks nodes out of a layout.
+// Picks nodes out of a layout. Kept with the layout helpers a screen may use, though no screen of this client
+// needs them today.
 #pragma once
 
 #include <optional>

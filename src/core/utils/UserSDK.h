@@ -53,7 +53,8 @@ public:
     /// `price` is that of one unit, in fen. No result comes back: the game server confirms purchases.
     static void charge(const std::string& productName, int price, int count, const PayInfo& payInfo);
 
-    // Android only.
+    // Android only. The SDK's three role reports, kept whole for the Android build, though nothing in this
+    // client sends them yet.
     void enterGamerServer() const { reportRole("enterServer"); }
     void createRole() const { reportRole("createRole"); }
     void levelChange() const { reportRole("levelUp"); }

@@ -18,9 +18,6 @@ class TextNode;
 /// Return follows the Ended that the return key causes.
 enum class EditEvent { Began, Changed, Ended, Return };
 
-/// The caption of an on-screen keyboard's return key.
-enum class ReturnType { Default, Done, Send, Search, Go };
-
 class EditBoxNode : public Node {
 public:
     /// The background is stretched as a nine-slice.
@@ -34,17 +31,12 @@ public:
     void setText(const std::string& text);
 
     /// In clusters; 0 or less means no limit. A lower limit cuts the text.
-    int getMaxLength() const { return maxLength_; }
     void setMaxLength(int clusters);
 
     void setFont(const std::string& name, float size);
     void setFontColor(Color color);
     void setPlaceHolder(const std::string& text);
-    ReturnType getReturnType() const { return returnType_; }
-    void setReturnType(ReturnType type) { returnType_ = type; }
     void setContentSize(Size size) override;
-
-    bool isEditing() const { return editing_; }
 
 private:
     friend class Director;
@@ -71,7 +63,6 @@ private:
     std::string placeHolder_;
     std::size_t caretIndex_ = 0;  // in characters, always where a cluster begins or at the end
     int maxLength_ = 0;
-    ReturnType returnType_ = ReturnType::Default;
     bool editing_ = false;
 };
 

@@ -12,7 +12,6 @@ public:
     explicit ClippingNode(NodePtr stencil = nullptr);
     ~ClippingNode() override;
 
-    const NodePtr& getStencil() const { return stencil_; }
     void setStencil(NodePtr stencil);
 
     /// Stencil pixels count where their alpha (0 to 1) is above this; at 1, its whole rectangles count.

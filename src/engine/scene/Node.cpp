@@ -236,10 +236,6 @@ void Node::setRotation(float degrees) {
     changePlacement(rotation_, degrees);
 }
 
-float Node::getTurn() const {
-    return turn_;
-}
-
 void Node::setTurn(float degrees) {
     changePlacement(turn_, degrees);
 }
@@ -277,10 +273,6 @@ Vec2 Node::convertToWorldSpace(Vec2 local) const {
 }
 
 // Appearance
-
-bool Node::isFlippedX() const {
-    return flippedX_;
-}
 
 void Node::setFlippedX(bool flipped) {
     changePlacement(flippedX_, flipped);

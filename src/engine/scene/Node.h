@@ -80,11 +80,9 @@ public:
     void setRotation(float degrees);
 
     /// Degrees about the vertical axis through the anchor, as a card is turned over.
-    float getTurn() const;
     void setTurn(float degrees);
 
     /// Mirrors the node's own picture inside its box; children are not affected.
-    bool isFlippedX() const;
     void setFlippedX(bool flipped);
 
     /// In the parent's space, with position, anchor, scale and rotation applied.

@@ -31,7 +31,6 @@ public:
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
     bool isPlaying() const { return movement_ && !paused_ && (loops_ || !isComplete()); }
-    double getSpeedScale() const { return speed_; }
     void setSpeedScale(double speed);
 
     /// Null before the first play.
@@ -57,7 +56,6 @@ public:
 
     /// Makes `display` the bone's picture number `index`, from 0, in place of the one it had.
     void setBoneDisplay(const std::string& bone, int index, NodePtr display);
-    bool hasBone(const std::string& bone) const { return data_->findBone(bone).has_value(); }
 
     /// The node that a bone moves; its children move with it.
     Node& getBone(const std::string& bone) const;

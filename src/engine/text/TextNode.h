@@ -31,16 +31,13 @@ public:
     VAlign getVerticalAlignment() const { return format_.vertical; }
     void setVerticalAlignment(VAlign alignment);
 
-    Color getFillColor() const { return fill_; }
     void setFillColor(Color color) { change(fill_, color); }
 
     /// A black shadow; `opacity` is 0 to 1.
     void enableShadow(Vec2 offset, float opacity, float blur);
     void disableShadow() { change(shadow_, {}); }
-    bool hasShadow() const { return shadow_.has_value(); }
     void enableStroke(Color color, float size);
     void disableStroke() { change(stroke_, {}); }
-    bool hasStroke() const { return stroke_.has_value(); }
 
     /// The size of the text or its box, whatever setContentSize was given.
     Size getContentSize() const override;

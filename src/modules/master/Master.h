@@ -91,6 +91,7 @@ public:
 
     void enterBackground();
     void enterForeground() {}
+    /// Kept with the moment it records, though nothing in this client reads it yet.
     std::time_t getStopTime() const { return stopTime_; }
 
     /// Closes the connection and puts every field back to its default.

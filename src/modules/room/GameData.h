@@ -44,6 +44,7 @@ public:
 
     /// The seconds announced for a phase, or 10 when it has never come.
     int getGameProcessDt(std::optional<Phase> key) const;
+    /// Kept with the phase store's queries; every screen asks for the phase it shows by name.
     int getCurrentGameProcessDt() const { return getGameProcessDt(gameCurId_); }
 
     /// Absent until the first phase of the run.
