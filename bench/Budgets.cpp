@@ -1,5 +1,6 @@
 #include "Budgets.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "Floor.h"
 #include "Probes.h"
 #include "RealWindow.h"
+#include "engine/base/Contract.h"
 #include "support/engine/TempDir.h"
 
 namespace moonharbor::bench {
@@ -227,19 +229,41 @@ void printHostileNames() {
     printAmount("log written for those twelve messages", awaitFigure(names, "log") / 1024, " KB", 256);
 }
 
+/// The table's rows in groups that one run measures together; `--budgets NAME...` runs only those named.
+struct Group {
+    std::string_view name;
+    void (*print)();
+};
+
+constexpr Group kGroups[] = {
+    {"start", printStart},
+    {"room", [] { printEntry("lobby to a drawn twelve-seat room", "room"); }},
+    {"editor", [] { printEntry("lobby to a drawn editor", "editor"); }},
+    {"game", printGame},
+    {"still", printStillScreen},
+    {"window", printRealWindow},
+    {"frames", printWholeFrames},
+    {"growth", printGrowth},
+    {"names", printHostileNames},
+};
+
 }  // namespace
 
-void printBudgets() {
+void printBudgets(std::span<const std::string_view> names) {
+    for (const std::string_view name : names)
+        require(std::ranges::find(kGroups, name, &Group::name) != std::end(kGroups),
+                "no such group of budgets");
     printRow("", "measured", "beside the floor", "at most", "");
-    printStart();
-    printEntry("lobby to a drawn twelve-seat room", "room");
-    printEntry("lobby to a drawn editor", "editor");
-    printGame();
-    printStillScreen();
-    printRealWindow();
-    printWholeFrames();
-    printGrowth();
-    printHostileNames();
+    for (const Group& group : kGroups) {
+        if (names.empty() || std::ranges::find(names, group.name) != names.end()) group.print();
+    }
+}
+
+std::string budgetGroups() {
+    std::string names;
+    for (const Group& group : kGroups)
+        names += fmt::format("{}{}", names.empty() ? "" : ", ", group.name);
+    return names;
 }
 
 }  // namespace moonharbor::bench

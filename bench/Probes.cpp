@@ -175,15 +175,35 @@ void changeScenesAndRestart(int tours) {
     reportFigure("nodes", nodesLeft);
 }
 
+/// Each probe, with what `--help` says it measures; "growth" alone takes the tours.
+struct Probe {
+    std::string_view name;
+    std::string_view measures;
+    void (*run)(int tours);
+};
+
+constexpr Probe kProbes[] = {
+    {"room", "lobby to a drawn twelve-seat room",
+     [](int) { timeEntry(&Session::startMatching, "room", Session::showsTwelveAvatars); }},
+    {"editor", "lobby to a drawn editor",
+     [](int) { timeEntry(&Session::openEditor, "face", Session::showsEditor); }},
+    {"game", "a whole twelve-player game: its frames, their batching and peak memory",
+     [](int) { playGame(); }},
+    {"names", "twelve seats renamed at once with 300 KB hostile names", [](int) { renameSeatsHostilely(); }},
+    {"growth", "memory and leftovers over scene changes and restarts", changeScenesAndRestart},
+};
+
 }  // namespace
 
 void runProbe(std::string_view name, int tours) {
-    if (name == "room") return timeEntry(&Session::startMatching, "room", Session::showsTwelveAvatars);
-    if (name == "editor") return timeEntry(&Session::openEditor, "face", Session::showsEditor);
-    if (name == "game") return playGame();
-    if (name == "names") return renameSeatsHostilely();
-    require(name == "growth", "no such probe");
-    changeScenesAndRestart(tours);
+    const auto* probe = std::ranges::find(kProbes, name, &Probe::name);
+    require(probe != std::end(kProbes), "no such probe");
+    probe->run(tours);
+}
+
+void printProbes() {
+    for (const Probe& probe : kProbes)
+        fmt::print("      {:<10}{}\n", probe.name, probe.measures);
 }
 
 }  // namespace moonharbor::bench

@@ -9,8 +9,10 @@ namespace moonharbor::bench {
 /// Of the probe "growth": each is six scene changes, from the lobby to the editor, the shop and a room.
 inline constexpr int kGrowthTours = 34;
 
-/// "room", "editor", "game", "names" or "growth"; the figures go to the standard output, among the client's
-/// log.
+/// One of the probes that printProbes lists; the figures go to the standard output, among the client's log.
 void runProbe(std::string_view name, int tours = kGrowthTours);
+
+/// A line for each probe: its name and what it measures.
+void printProbes();
 
 }  // namespace moonharbor::bench

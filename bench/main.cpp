@@ -1,11 +1,9 @@
-// moonharbor-bench                  the floor, the table of budgets, and then the benchmarks
-// moonharbor-bench --budgets        without the benchmarks
-// moonharbor-bench --benchmark_...  without the table; these are Google Benchmark's options
-// moonharbor-bench --probe NAME     one of the table's measurements, in this process
-// moonharbor-bench --probe growth --tours N    with N tours of the scenes in place of 34
+// The benchmarks, the table of budgets and the probes; `moonharbor-bench --help` tells how to run each.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +27,28 @@ void printFloor() {
         floor.start * 1000, floor.frame * 1000, floor.memory);
 }
 
+void printUsage() {
+    fmt::print(
+        "moonharbor-bench                   the floor, the table of budgets, and then the benchmarks\n"
+        "moonharbor-bench --budgets         the floor and the table of budgets, without the benchmarks\n"
+        "moonharbor-bench --budgets NAME... only those groups of the table's rows: {}\n"
+        "moonharbor-bench --probe NAME      one of the table's measurements, alone in this process:\n",
+        budgetGroups());
+    printProbes();
+    fmt::print(
+        "moonharbor-bench --probe growth --tours N    with N tours of the scenes in place of {}\n"
+        "moonharbor-bench --benchmark_...   the floor and the benchmarks, without the table, with these "
+        "options:\n\n",
+        kGrowthTours);
+}
+
 int run(int argc, char** argv) {
     const std::vector<std::string_view> options(argv + 1, argv + argc);
+    if (std::ranges::find(options, "--help") != options.end()) {
+        printUsage();
+        benchmark::Initialize(&argc, argv);  // which lists its options and ends the program
+        return EXIT_SUCCESS;
+    }
     if (options.size() >= 2 && options[0] == "--probe") {
         const bool toured = options.size() == 4 && options[1] == "growth" && options[2] == "--tours";
         require(options.size() == 2 || toured, "--tours N goes after --probe growth, and nothing else does");
@@ -38,12 +56,14 @@ int run(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
 
-    const bool onlyBudgets = options.size() == 1 && options[0] == "--budgets";
+    const bool onlyBudgets = !options.empty() && options[0] == "--budgets";
+    const std::span<const std::string_view> groups =
+        onlyBudgets ? std::span(options).subspan(1) : std::span(options).first(0);
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (!onlyBudgets && benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
     printFloor();
-    if (onlyBudgets || options.empty()) printBudgets();
+    if (onlyBudgets || options.empty()) printBudgets(groups);
     if (!onlyBudgets) benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return EXIT_SUCCESS;
