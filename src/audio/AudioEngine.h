@@ -1,5 +1,7 @@
 // A conventional audio-engine face over the native sound command, with two switches of its own. The command
 // knows no volumes, handles or preloading, so those operations do nothing; screens use SoundManager instead.
+// `preloadMusic`, `rewindMusic`, `willPlayMusic`, `pauseEffect` have no caller in this client yet; they are
+// kept with the rest of this set of operations.
 #pragma once
 
 #include <functional>

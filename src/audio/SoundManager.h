@@ -1,5 +1,6 @@
 // What every screen plays its music and effects through: the player's two switches, the sound folder, and a
 // registry of the effects loaded so far. A path without "res/sound/" in it is taken from that folder.
+// `stopAllSounds` has no caller in this client yet; it is kept with the rest of this set of operations.
 #pragma once
 
 #include <map>

@@ -1,4 +1,5 @@
 // The question that leads a player who is short of diamonds to a top-up screen.
+// `showRechargeTips` has no caller in this client yet; it is kept with the rest of this set of operations.
 #pragma once
 
 #include <functional>

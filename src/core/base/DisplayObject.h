@@ -1,6 +1,8 @@
 // The base of everything drawn: one engine node with a name, a parent, listeners, timers and a life that
 // clear() ends. A cleared object keeps an empty node, so code that carries on after closing its own
 // screen does no harm.
+// `setScaleY`, `pauseAction`, `resumeAction`, `marginRight`, `marginBottom`, `marginLeft`, `setStageCenter`
+// have no caller in this client yet; they are kept with the rest of this set of operations.
 #pragma once
 
 #include <memory>

@@ -1,4 +1,5 @@
 // A rectangle of one colour, for masks and backdrops. Like any control it takes the touches inside it.
+// `setColor4` has no caller in this client yet; it is kept with the rest of this set of operations.
 #pragma once
 
 #include "core/base/Control.h"

@@ -1,4 +1,6 @@
 // A control over one picture: from a file, from a frame of a loaded sheet, or empty.
+// `createWithSpriteFrameName`, `setSpriteFrameByName` have no caller in this client yet; they are kept with
+// the rest of this set of operations.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,6 @@
 // The resource updater. It brings the release folder up to the announced resource version, wholly or not at
 // all: after a failure the good downloads wait in the download folder for the next try.
+// `isWorking` has no caller in this client yet; it is kept with the rest of this set of operations.
 #pragma once
 
 #include <cstdint>

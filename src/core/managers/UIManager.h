@@ -1,5 +1,7 @@
 // Closes pop-ups and plays the buttons' sounds. It also keeps a stack of screens in the current scene, of
 // which only the top one exists, and a stack of child screens over that one.
+// `popChild`, `setTopParams`, `removeCurUIMask` have no caller in this client yet; they are kept with the
+// rest of this set of operations.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,6 @@
 // A carousel of overlapping items. The one nearest the window's centre is focused: on top, opaque and at
 // full size. Every item needs a child "spr", whose opacity shows the focus.
+// `selectedItem` has no caller in this client yet; it is kept with the rest of this set of operations.
 #pragma once
 
 #include <functional>

@@ -1,4 +1,5 @@
 // The text leaf. It takes the size of its text unless it is given a text box.
+// `setFontFillColor` has no caller in this client yet; it is kept with the rest of this set of operations.
 #pragma once
 
 #include <concepts>

@@ -1,5 +1,6 @@
 // A scrolling run of items, from the top down or from left to right. It has no selection of its own:
 // screens listen on the items.
+// `setIndent` has no caller in this client yet; it is kept with the rest of this set of operations.
 #pragma once
 
 #include "core/ui/ItemView.h"

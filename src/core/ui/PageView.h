@@ -1,5 +1,7 @@
 // Shows one window-sized page at a time. It raises "flipUnit" whenever a drag or a jump has come to rest
 // on a page. Pages count from 1.
+// `unitContainer`, `setSpeedMulti`, `getUnitsPosX` have no caller in this client yet; they are kept with the
+// rest of this set of operations.
 #pragma once
 
 #include <optional>

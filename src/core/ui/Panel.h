@@ -1,5 +1,6 @@
 // A touch layer built from a layout. In multi-touch mode it hears every finger, and raises "multiTouch"
 // before it routes each.
+// `isMultiTouches` has no caller in this client yet; it is kept with the rest of this set of operations.
 #pragma once
 
 #include <map>

@@ -1,5 +1,7 @@
 // Shows one content control through a clipped window. Released, the content eases back inside its bounds
 // or glides on and stops at one.
+// `updateMoveNodeHeight`, `addElement` have no caller in this client yet; they are kept with the rest of this
+// set of operations.
 #pragma once
 
 #include "core/ui/DragView.h"

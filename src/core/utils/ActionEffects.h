@@ -1,4 +1,6 @@
 // Compositions that play pictures, count, pulse, or act on a whole tree.
+// `play_countdown`, `setUiOpacity`, `setUIFade`, `setUIOpacityAll` have no caller in this client yet; they
+// are kept with the rest of this set of operations.
 #pragma once
 
 #include <string>

@@ -1,5 +1,7 @@
 // Compositions that send several nodes flying, as coins fly to a purse. `each` is called whenever one of
 // them has arrived and been removed.
+// `a_copy_disperse`, `a_diverse_move_SpeedDown` have no caller in this client yet; they are kept with the
+// rest of this set of operations.
 #pragma once
 
 #include <string>

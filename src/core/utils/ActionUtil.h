@@ -1,5 +1,9 @@
 // One-call fades, moves and turns. Times are seconds and points lie in the parent's space. A chain runs
 // beside those already on the object, and ends without its end call when the object is removed.
+// `a_fadeIn_delay_fadeOut`, `a_move_movefade`, `a_moveBy_cell`, `a_move_easein`, `a_move_easeout`,
+// `a_move_scale`, `a_image_up_move`, `a_scale_fadein_bs`, `a_scale_fadeout`, `a_scale_moveto`, `a_shake`,
+// `a_rotate`, `a_jump`, `a_repeate` have no caller in this client yet; they are kept with the rest of this
+// set of operations.
 #pragma once
 
 #include <functional>

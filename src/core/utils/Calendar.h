@@ -1,4 +1,6 @@
 // Days, countdown texts and the daily event schedule. Times are Unix times, and dates are local.
+// `isToday`, `getDHMSByTime` have no caller in this client yet; they are kept with the rest of this set of
+// operations.
 #pragma once
 
 #include <cstdint>

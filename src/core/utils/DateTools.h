@@ -1,4 +1,7 @@
 // Texts and numbers from Unix times, in the device's time zone, and from durations in whole seconds.
+// `getMiliSecond`, `getDate`, `getCurrTime`, `getYear`, `getYearInt`, `getMonth`, `getDay`, `getHour`,
+// `getMinute`, `getSecond`, `toDateInt` have no caller in this client yet; they are kept with the rest of
+// this set of operations.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,6 @@
 // Small ready-made pictures and animations.
+// `addAttrTips`, `getDrawBoxNode`, `createAnimation` have no caller in this client yet; they are kept with
+// the rest of this set of operations.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,6 @@
 // Helpers for records whose shape is known only at run time, which here are JSON values.
+// `deepCopy`, `GetTbNum`, `printR` have no caller in this client yet; they are kept with the rest of this set
+// of operations.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,6 @@
 // Splitting, measuring and encoding UTF-8 texts.
+// `RandomRoleName`, `getStringFromTable` have no caller in this client yet; they are kept with the rest of
+// this set of operations.
 #pragma once
 
 #include <cstdint>

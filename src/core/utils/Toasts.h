@@ -1,5 +1,6 @@
 // Passing messages on the current scene. A text given alone is shown as it is, whatever it holds; only
 // a literal followed by values is read as a format.
+// `showMsgWithParam` has no caller in this client yet; it is kept with the rest of this set of operations.
 #pragma once
 
 #include <string_view>

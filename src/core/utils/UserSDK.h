@@ -1,4 +1,5 @@
 // The store channel's account, its payments and role reports, and the way out of the program.
+// `getMetaData` has no caller in this client yet; it is kept with the rest of this set of operations.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,6 @@
 // Room voice as the screens see it. It acts on phones only, remembers at most one room, and retries or gives
 // up each engine call by its result; no failure reaches the player.
+// `voicePause` has no caller in this client yet; it is kept with the rest of this set of operations.
 #pragma once
 
 #include <cstdint>

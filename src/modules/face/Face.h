@@ -1,4 +1,6 @@
 // The avatar singleton: every look that the client knows, the palette and the cart, and the avatar requests.
+// `getItemList`, `getCategoryInfo`, `goWeixinPay` have no caller in this client yet; they are kept with the
+// rest of this set of operations.
 #pragma once
 
 #include <deque>

@@ -1,5 +1,7 @@
 // The player session: who is logged in, what they own, and the connection that carries it all. It raises
 // LoginSuccess, MasterRefresh and EnterScene.
+// `isMusicON`, `isEffectON` have no caller in this client yet; they are kept with the rest of this set of
+// operations.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // The session's line to the game server: the login handshakes, the heartbeat, and getting back after a
 // lost connection. No step of a handshake has a time-out.
+// `getHeartBeat` has no caller in this client yet; it is kept with the rest of this set of operations.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // The session's constants and texts.
+// `ASK_LOGIN_ERR_MSG` has no caller in this client yet; it is kept with the rest of this set of operations.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,7 @@
 // The phase store: which room the client is in, the phases it has seen, and the history of the game night
 // by night. It lasts across scenes and games.
+// `isGameBegin`, `isSpeech`, `getGameRejoinKey` have no caller in this client yet; they are kept with the
+// rest of this set of operations.
 #pragma once
 
 #include <map>

@@ -1,5 +1,7 @@
 // The roster: the client's mirror of who sits in the room, and the rules that screens ask of it. It lasts
 // across scenes. Every setter of a record announces PLAYER_INFO_UPDATE before it returns.
+// `getGoodList`, `getWolfListId`, `isDead`, `refreshSortPos2Id` have no caller in this client yet; they are
+// kept with the rest of this set of operations.
 #pragma once
 
 #include <functional>

@@ -1,4 +1,5 @@
 // One entry of the checkout. It starts ticked.
+// `getCoin` has no caller in this client yet; it is kept with the rest of this set of operations.
 #pragma once
 
 #include "modules/face/ui/FaceTaggedCell.h"

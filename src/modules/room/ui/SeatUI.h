@@ -1,5 +1,6 @@
 // One seat: who sits there, what I may know of that player, and the passing marks of the current phase.
 // It keeps no game state; refreshData redraws it from the roster's record at its number.
+// `endClear` has no caller in this client yet; it is kept with the rest of this set of operations.
 #pragma once
 
 #include <optional>
