@@ -78,7 +78,7 @@ void LogoScene::getServerList() {
             this, [this](const TZ::AppleResult& result) { doResult(result.status, result.response); }));
         apple.sendHttp("GET", descriptorAddress());
     } else {
-        engine::Http::getInstance().send({.url = descriptorAddress(), .timeout = kDescriptorTimeout},
+        engine::Http::getInstance().send(descriptorRequest(),
                                          weakly(this, [this](const engine::HttpResponse& answer) {
                                              doResult(answer.status, answer.body);
                                          }));

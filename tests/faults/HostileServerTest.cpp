@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "faults/Campaign.h"
 #include "modules/master/Protocol.h"
+#include "modules/master/ServerDescriptor.h"
 #include "modules/match/Protocol.h"
 #include "modules/public/Protocol.h"
 #include "support/client/Scrambler.h"
@@ -148,10 +149,10 @@ protected:
 
 private:
     std::string hostileValue() {
-        return dice.pick(std::array<std::string, 16>{
+        return dice.pick(std::array<std::string, 17>{
             "0", "-1", "65537", "2147483648", "-9223372036854775809", "1e308", "0.5", "null", "true", "[]",
             R"({"a": {}})", R"("0")", R"("%s%n{}\u0000\n")", R"("\ud83d\udc3a")", std::string(5000, '['),
-            '"' + std::string(20000, 'W') + '"'});
+            '"' + std::string(20000, 'W') + '"', '"' + std::string(kDescriptorBytes, 'W') + '"'});
     }
 };
 

@@ -5,6 +5,7 @@
 #include "audio/SoundManager.h"
 #include "core/utils/Text.h"
 #include "modules/master/Master.h"
+#include "modules/master/ServerDescriptor.h"
 #include "native/Util.h"
 #include "platform/Config.h"
 #include "scene/LeakScene.h"
@@ -21,6 +22,14 @@ using ::testing::StartsWith;
 using Delivery = WebPeer::Page::Delivery;
 
 constexpr const char* kRetryText = "网络不太好哦,请检查后重试";
+
+/// The same JSON object, padded to `size` bytes with a member that nothing reads.
+std::string withSize(const std::string& answer, std::size_t size) {
+    const std::string start = R"({"pad": ")";
+    const std::string end = R"(", )";
+    return start + std::string(size + 1 - answer.size() - start.size() - end.size(), ' ') + end +
+           answer.substr(1);
+}
 
 class StartUpTest : public ClientTest {
 protected:
@@ -85,13 +94,19 @@ TEST_F(StartUpTest, TheDesktopVariantAsksNobody) {
 
 TEST_F(StartUpTest, EveryFailedRequestOffersARetry) {
     const WebPeer::Page good = web.pages.at(kDescriptorPath);
+    // The last one is as long as an answer may be, and is read.
+    const WebPeer::Page answers[]{{good.body, 200, Delivery::CutHalfway},
+                                  {""},
+                                  {"[]"},
+                                  {"<html>"},
+                                  {withSize(good.body, kDescriptorBytes + 1)},
+                                  {withSize(good.body, kDescriptorBytes)}};
     for (const auto device : {DevicePlatform::Android, DevicePlatform::Ios}) {
         clientSetup.device = device;
         // Each answer is put in place before the request that it answers can go out.
         web.pages[kDescriptorPath] = {good.body, 500};
         start();
-        for (const WebPeer::Page& next :
-             {WebPeer::Page{good.body, 200, Delivery::CutHalfway}, {""}, {"[]"}, {"<html>"}, good}) {
+        for (const WebPeer::Page& next : answers) {
             waitForText(kRetryText);
             web.pages[kDescriptorPath] = next;
             tap("confirm");

@@ -24,6 +24,7 @@ using Status = UpdateCheck::Status;
 namespace {
 
 constexpr double kFileMapTimeout = 100;
+constexpr std::size_t kFileMapBytes = 1 << 20;  // some ten thousand files
 constexpr double kConnectTimeout = 30;
 constexpr double kReadTimeout = 600;
 
@@ -106,7 +107,8 @@ void AsyncDownloadManager::checkFile(int newVersion) {
     job_->downloader.registerScriptHandler(weakly(this, &AsyncDownloadManager::onLoad));
     job_->mapRequest = Http::getInstance().send(
         {.url = fmt::format("{}/{}/{}", job_->downloadUrl, newVersion, config.ResourceMapFile),
-         .timeout = kFileMapTimeout},
+         .timeout = kFileMapTimeout,
+         .maxBytes = kFileMapBytes},
         weakly(this, &AsyncDownloadManager::onFileMap));
     dispatchEvent(NeedUpdate, {UpdateCheck::Kind::CheckFile});
 }

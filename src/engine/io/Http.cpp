@@ -4,6 +4,7 @@
 #include <map>
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
@@ -12,7 +13,6 @@ namespace moonharbor::engine {
 
 namespace {
 
-constexpr std::size_t kMaxBodyBytes = 16 << 20;
 constexpr long kMaxRedirects = 5;
 
 }  // namespace
@@ -31,6 +31,9 @@ struct Http::Transfer {
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBytes);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        // An answer that announces its excess is refused before its first byte.
+        if (!request.sink)
+            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
         if (request.method == HttpRequest::Method::Post) {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
@@ -53,7 +56,8 @@ struct Http::Transfer {
     bool take(std::string_view bytes) {
         silence = 0;
         if (request.sink && status() == HttpResponse::kOk) return request.sink(bytes);
-        if (response.body.size() + bytes.size() > kMaxBodyBytes) return false;
+        tooLong = response.body.size() + bytes.size() > request.maxBytes;
+        if (tooLong) return false;
         response.body += bytes;
         return true;
     }
@@ -85,6 +89,8 @@ struct Http::Transfer {
         ended = true;
         if (result == CURLE_OK) {
             response.status = status();
+        } else if (tooLong || result == CURLE_FILESIZE_EXCEEDED) {
+            response = {.error = fmt::format("the answer is longer than {} bytes", request.maxBytes)};
         } else {
             response = {.error = curl_easy_strerror(result)};
         }
@@ -97,6 +103,7 @@ struct Http::Transfer {
     HttpResponse response;
     double elapsed = 0;
     double silence = 0;
+    bool tooLong = false;
     bool ended = false;
 };
 

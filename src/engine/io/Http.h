@@ -2,6 +2,7 @@
 // cancelled or the run ends first.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,9 @@ namespace moonharbor::engine {
 struct HttpRequest {
     enum class Method { Get, Post };
 
+    /// Enough for any answer that a program reads whole, such as a descriptor or a receipt.
+    static constexpr std::size_t kAnswerBytes = 64 << 10;
+
     std::string url;
     Method method = Method::Get;
     std::string body;
@@ -24,9 +28,13 @@ struct HttpRequest {
     std::optional<double> connectTimeout;  ///< until the connection stands
     std::optional<double> readTimeout;     ///< of silence after that
 
-    /// Takes a successful answer piece by piece, in place of the response's body; false aborts. It runs
-    /// in the middle of a transfer, in a frame or in another request's send, so it must neither throw nor
-    /// call Http.
+    /// The most bytes of a body that are kept. A longer answer is read no further, and fails as one cut
+    /// short: a server cannot make the client hold more than an honest answer needs.
+    std::size_t maxBytes = kAnswerBytes;
+
+    /// Takes a successful answer piece by piece, in place of the response's body, whatever its length;
+    /// false aborts. It runs in the middle of a transfer, in a frame or in another request's send, so it
+    /// must neither throw nor call Http.
     std::function<bool(std::string_view)> sink;
 };
 

@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::string_view kHistoryKey = "HISTORY_SVR";
 constexpr int kDescriptorSid = 99;
+constexpr double kDescriptorTimeout = 7;  // seconds
 
 std::optional<std::string> text(const json& record, std::string_view key) {
     return Json::text(Json::field(record, key));
@@ -66,12 +67,14 @@ ServerDescriptor readAnswer(const json& answer, std::vector<ServerEntry> servers
 }  // namespace
 
 std::optional<ServerDescriptor> ServerDescriptor::parse(std::string_view text) {
+    if (text.size() > kDescriptorBytes) return std::nullopt;
     const json answer = Json::parse(text);
     if (!answer.is_object()) return std::nullopt;
     return readAnswer(answer, {readServer(answer, "addressIP", "addressPort")});
 }
 
 std::optional<ServerDescriptor> ServerDescriptor::parseList(std::string_view text) {
+    if (text.size() > kDescriptorBytes) return std::nullopt;
     const json answer = Json::parse(text);
     std::vector<ServerEntry> servers;
     for (const json& record : Json::field(answer, "list")) {
@@ -97,6 +100,10 @@ std::string descriptorAddress() {
     const std::string& url = Config::getInstance().ServerURL;
     const bool hasQuery = url.find('?') != std::string::npos;
     return fmt::format("{}{}t={}", url, hasQuery ? '&' : '?', WallClock::getInstance().now());
+}
+
+engine::HttpRequest descriptorRequest() {
+    return {.url = descriptorAddress(), .timeout = kDescriptorTimeout, .maxBytes = kDescriptorBytes};
 }
 
 const ServerEntry& preferredServer() {

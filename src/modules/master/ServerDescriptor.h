@@ -1,11 +1,13 @@
 // The descriptor service's answer: which game server this build must use, and whether it may play at all.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/io/Http.h"
 #include "platform/ServerEntry.h"
 
 namespace moonharbor {
@@ -20,7 +22,7 @@ struct ServerDescriptor {
     std::optional<int> newVersion;
     std::optional<std::string> coreVersion;
 
-    /// Absent unless the text is a JSON object. It describes exactly one server.
+    /// Absent unless the text is a JSON object of at most kDescriptorBytes. It describes exactly one server.
     static std::optional<ServerDescriptor> parse(std::string_view text);
 
     /// The same for an answer that holds whole server entries under "list"; absent when it holds none.
@@ -30,10 +32,14 @@ struct ServerDescriptor {
     void configSvr() const;
 };
 
-inline constexpr double kDescriptorTimeout = 7;
+/// An honest answer names a few servers and carries a notice or two, in a few kilobytes.
+inline constexpr std::size_t kDescriptorBytes = engine::HttpRequest::kAnswerBytes;
 
 /// The build's descriptor address with the current time, which keeps caches out of the way.
 std::string descriptorAddress();
+
+/// A request for that address, with the descriptor's time-out and the most bytes that its answer may have.
+engine::HttpRequest descriptorRequest();
 
 /// The entry at the position stored under "HISTORY_SVR" if the list has one there, else the last.
 const ServerEntry& preferredServer();

@@ -27,8 +27,10 @@ void WebPeer::answer(Exchange& exchange) {
     const auto found = pages.find(target.substr(0, target.find('?')));
     const Page page = found == pages.end() ? Page{.body = "not found", .status = 404} : found->second;
     const std::size_t sent = page.delivery == Page::Delivery::Whole ? page.body.size() : page.body.size() / 2;
-    exchange.socket.write(fmt::format("HTTP/1.1 {} -\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-                                      page.status, page.body.size(), page.body.substr(0, sent)));
+    const std::string length =
+        page.announcesLength ? fmt::format("Content-Length: {}\r\n", page.body.size()) : std::string();
+    exchange.socket.write(fmt::format("HTTP/1.1 {} -\r\n{}Connection: close\r\n\r\n{}", page.status, length,
+                                      page.body.substr(0, sent)));
     exchange.answered = true;
     exchange.stalls = page.delivery == Page::Delivery::StallHalfway;
 }

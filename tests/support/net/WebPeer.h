@@ -19,6 +19,7 @@ public:
         std::string body;
         int status = 200;
         Delivery delivery = Delivery::Whole;
+        bool announcesLength = true;  ///< else the body ends where the connection does
     };
 
     /// By path, without the query. Any other path is answered with 404.

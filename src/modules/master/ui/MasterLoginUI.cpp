@@ -161,8 +161,7 @@ void MasterLoginUI::requestServerList() {
                 .addEventListener(Event::Confirm, &MasterLoginUI::requestServerList, this);
         }
     };
-    engine::Http::getInstance().send({.url = descriptorAddress(), .timeout = kDescriptorTimeout},
-                                     weakly(this, onAnswer));
+    engine::Http::getInstance().send(descriptorRequest(), weakly(this, onAnswer));
 }
 
 void MasterLoginUI::checkVersion() {
