@@ -2,17 +2,28 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 
 #include <fmt/core.h>
 
 namespace moonharbor {
 namespace {
 
+// Far more than any real price needs, and few enough to show whole in a price button.
+constexpr std::size_t kWholeDigits = 5;
+constexpr std::size_t kFractionDigits = 2;
+
+bool isDigits(std::string_view part, std::size_t most) {
+    return !part.empty() && part.size() <= most &&
+           std::ranges::all_of(part, [](char character) { return character >= '0' && character <= '9'; });
+}
+
 std::optional<double> parsePrice(std::string_view text) {
+    const std::size_t point = std::min(text.find('.'), text.size());
+    if (!isDigits(text.substr(0, point), kWholeDigits) ||
+        (point < text.size() && !isDigits(text.substr(point + 1), kFractionDigits)))
+        return std::nullopt;
     double price = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), price, std::chars_format::fixed);
-    if (error != std::errc() || end != text.end() || !std::isfinite(price) || price < 0) return std::nullopt;
+    std::from_chars(text.begin(), text.end(), price, std::chars_format::fixed);
     return price;
 }
 
@@ -30,7 +41,9 @@ std::optional<Product> Product::from(const DataItem& item) {
     if (currency != Currency::Diamonds && currency != Currency::Silver) return std::nullopt;
     const auto price = parsePrice(item.price);
     if (!price || !isPicture(item.pic, currency)) return std::nullopt;
-    return Product{item, currency, *price};
+    Product product{item, currency, *price};
+    product.data.desc = {};
+    return product;
 }
 
 std::string Product::shortPrice() const {

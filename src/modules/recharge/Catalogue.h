@@ -14,7 +14,9 @@ namespace moonharbor {
 struct Product {
     static constexpr int kPictureCount = 6;  // for each currency
 
-    /// Absent when the item's type, picture or price makes no sense.
+    /// Absent when the item's type, picture or price makes no sense. A price is a number of a few digits,
+    /// at most five before the point and two after it, as "6.00" or "1280". The item's description, which
+    /// nothing shows, is not kept.
     static std::optional<Product> from(const DataItem& item);
 
     /// The price in its shortest decimal form: "6" for "6.00".

@@ -1,7 +1,11 @@
 // The shop against a scripted server, which can answer late, twice or with nonsense.
+#include <climits>
+
 #include <gmock/gmock.h>
 
 #include "core/ui/Controls.h"
+#include "engine/base/Utf8.h"
+#include "engine/text/TextLayout.h"
 #include "modules/master/Master.h"
 #include "modules/recharge/Recharge.h"
 #include "native/TZApple.h"
@@ -75,6 +79,36 @@ TEST_F(ShopTest, AsksForEverythingAndListsWhatItCanSell) {
     EXPECT_EQ(textOf("coin.rmb"), "50");
     tap("addMoney");
     EXPECT_THAT(rows(), IsEmpty()) << "until the catalogue arrives again";
+}
+
+TEST_F(ShopTest, OnlyAPriceOfAFewDigitsIsSoldAndEveryNumberStaysOnItsLine) {
+    openShop(DevicePlatform::Windows, "addRmb");
+    std::vector<DataItem> items{silver(11, INT_MAX, "99999"), silver(12, INT_MIN, "0")};
+    const std::string refused[]{
+        std::string(900'000, '0') + "1", "123456", "1.234", "-5", "1e3", " 5", ".5", "5.", "0x10", "\uff15"};
+    int id = 20;
+    for (const std::string& price : refused)
+        items.push_back(silver(id++, 1, price));
+    send(GCRechargeGetDataList{items});
+    send(GCRechargeGetMoneyInfo{.diCount = INT_MAX, .siCount = INT_MIN});
+    EXPECT_THAT(rows(), ElementsAre("editItem11", "editItem12"));
+    tapPrice(11);
+    saveScreen("ShopHostileNumbers");
+
+    for (const char* path : {"editItem11.si6Txt", "editItem11.payTxt", "editItem12.si6Txt", "money.rmb",
+                             "money.money", "confirm1Txt", "confirm2Txt"}) {
+        SCOPED_TRACE(path);
+        const auto& label = find<Label>(path);
+        const Skin& box = *label.getSkin();
+        EXPECT_GE(label.getFontSize(), box.initialState().size * 0.8f - 1);
+        EXPECT_LE(engine::measureText(utf8::decode(label.getString()), label.getFontSize()), box.width);
+    }
+
+    DataItem described = silver(13, 1, "5");
+    described.desc = std::string(900'000, 'W');
+    send(GCRechargeGetDataList{{described}});
+    EXPECT_THAT(rows(), ElementsAre("editItem13"));
+    EXPECT_THAT(Recharge::getInstance().dataList.page(Currency::Silver).front().data.desc, IsEmpty());
 }
 
 TEST_F(ShopTest, OffersTheCheapestPackThatCoversTheShortfall) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/ui/Controls.h"
+#include "core/ui/OneLine.h"
 #include "modules/recharge/ui/RechargeUI.h"
 
 namespace moonharbor {
@@ -17,23 +18,23 @@ RechargeItemUI::RechargeItemUI(Product data, RechargeUI& top)
       data_(std::move(data)),
       top_(&top) {}
 
-Control& RechargeItemUI::showPart(std::string_view partName, std::string_view unit, std::string_view price) {
+Control& RechargeItemUI::showPart(std::string_view partName, std::string_view unit) {
     Control& part = child(partName);
     for (int slot = 1; slot <= Product::kPictureCount; ++slot) {
         part.child<Image>(fmt::format("{}{}Pic", partName, slot)).setVisible(false);
         // The last slot's label carries the amount, whichever picture shows.
         auto& amount = part.child<Label>(fmt::format("{}{}Txt", partName, slot));
         amount.setVisible(slot == Product::kPictureCount);
-        if (amount.isVisible()) amount.setString(fmt::format("{}{}", data_.data.goodsCount, unit));
+        if (amount.isVisible()) showOnOneLine(amount, fmt::format("{}{}", data_.data.goodsCount, unit));
     }
     part.child<Image>(data_.data.pic).setVisible(true);
-    part.child<Label>("pay.payTxt").setString(price);
     return part;
 }
 
 void RechargeDiItemUI::init() {
     child("si").setVisible(false);
-    Control& part = showPart("di", "钻石", data_.shortPrice() + "元");
+    Control& part = showPart("di", "钻石");
+    showOnOneLine(part.child<Label>("pay.payTxt"), data_.shortPrice() + "元");
     part.child<Image>("hot").setVisible(false);
     part.child<Image>("value").setVisible(false);
     part.child<Button>("pay").addEventListener(Event::Released, &RechargeDiItemUI::onPay, this);
@@ -45,11 +46,15 @@ void RechargeDiItemUI::onPay() {
 
 void RechargeSiItemUI::init() {
     removeChildByName("di");
-    Control& part = showPart("si", "银币", data_.data.price);
+    Control& part = showPart("si", "银币");
     auto& icon = part.child<Image>("rmbTips");
     icon.setPositionX(icon.getPositionX() + kPriceIconShift);
     icon.marginMiddle();
-    part.child<Button>("pay").addEventListener(Event::Released, &RechargeSiItemUI::onPay, this);
+    auto& pay = part.child<Button>("pay");
+    // The price is centred in its button, so it keeps as much room clear on the right as the icon takes.
+    const float iconEnd = icon.getBoundingBox().right() - pay.getBoundingBox().x;
+    showOnOneLine(pay.child<Label>("payTxt"), data_.data.price, 2 * iconEnd);
+    pay.addEventListener(Event::Released, &RechargeSiItemUI::onPay, this);
 }
 
 void RechargeSiItemUI::onPay() {

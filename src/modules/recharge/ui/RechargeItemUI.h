@@ -14,8 +14,8 @@ public:
     RechargeItemUI(Product data, RechargeUI& top);
 
 protected:
-    /// Shows the layout's part for one currency, "di" or "si", with the product's picture and these texts.
-    Control& showPart(std::string_view partName, std::string_view unit, std::string_view price);
+    /// Shows the layout's part for one currency, "di" or "si", with the product's picture and amount.
+    Control& showPart(std::string_view partName, std::string_view unit);
 
     Product data_;
     Weak<RechargeUI> top_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ui/Controls.h"
+#include "core/ui/OneLine.h"
 #include "core/utils/Common.h"
 #include "modules/recharge/Recharge.h"
 #include "modules/recharge/ui/RechargeUI.h"
@@ -91,16 +92,16 @@ void RechargePopUI::onAliPay() {
 void RechargePopUI::setUpConfirm() {
     Control& panel = showPanel("ConfirmPop");
     const Product& silver = shop().siData();
-    panel.child<Label>("confirm1Txt").setString(silver.shortPrice());
-    panel.child<Label>("confirm2Txt").setString(silver.data.goodsCount);
+    showOnOneLine(panel.child<Label>("confirm1Txt"), silver.shortPrice());
+    showOnOneLine(panel.child<Label>("confirm2Txt"), std::to_string(silver.data.goodsCount));
     panel.child<Button>("confirm").addEventListener(Event::Released,
                                                     [id = silver.data.id] { Recharge::paySi(id); });
 }
 
 void RechargePopUI::setUpBuyDi() {
     Control& panel = showPanel("BuyDiPop");
-    panel.child<Label>("buyDiPriceTxt").setString(needData_.value().shortPrice());
-    panel.child<Label>("buyDiCountTxt").setString(needData_->data.goodsCount);
+    showOnOneLine(panel.child<Label>("buyDiPriceTxt"), needData_.value().shortPrice());
+    showOnOneLine(panel.child<Label>("buyDiCountTxt"), std::to_string(needData_->data.goodsCount));
     panel.child<Button>("autoBuySi").addEventListener(Event::Released, &RechargePopUI::onToggleAuto, this);
     panel.child<Button>("buyDi").addEventListener(Event::Released, &RechargePopUI::onBuyDi, this);
 }

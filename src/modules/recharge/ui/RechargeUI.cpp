@@ -4,6 +4,7 @@
 
 #include "core/base/Stage.h"
 #include "core/ui/Controls.h"
+#include "core/ui/OneLine.h"
 #include "core/utils/Common.h"
 #include "modules/recharge/Recharge.h"
 #include "modules/recharge/ui/RechargeItemUI.h"
@@ -66,8 +67,8 @@ void RechargeUI::onPageChange() {
 }
 
 void RechargeUI::buildMoneyInfo() {
-    child<Label>("money.rmb").setString(Recharge::getInstance().diCount);
-    child<Label>("money.money").setString(Recharge::getInstance().siCount);
+    showOnOneLine(child<Label>("money.rmb"), std::to_string(Recharge::getInstance().diCount));
+    showOnOneLine(child<Label>("money.money"), std::to_string(Recharge::getInstance().siCount));
 }
 
 void RechargeUI::showContent() {
