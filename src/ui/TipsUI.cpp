@@ -1,13 +1,25 @@
 #include "ui/TipsUI.h"
 
+#include <algorithm>
+
 #include "core/base/Stage.h"
+#include "core/ui/Image9.h"
+#include "core/ui/InBox.h"
 #include "core/utils/Widgets.h"
+#include "engine/text/ShownText.h"
 
 namespace moonharbor {
 
 namespace {
 
 constexpr int kTopZOrder = 1001;
+
+/// In design pixels: the band across the top of the panel's picture, the margins of the text within the
+/// panel, and how far the panel may grow upward for a long message.
+constexpr float kPanelBand = 95;
+constexpr float kSideMargin = 48;
+constexpr float kMargin = 24;
+constexpr float kMostGrowth = 360;
 
 }  // namespace
 
@@ -57,7 +69,7 @@ TipsUI& TipsUI::showTopTipsOnlyConfirm(std::string_view content) {
 TipsUI& TipsUI::showIn(Control& target, std::string dialogName, std::string_view content, Buttons buttons) {
     const auto dialog = make<TipsUI>();
     dialog->name = std::move(dialogName);
-    dialog->txtneirong.setString(content);
+    dialog->showMessage(content);
     dialog->confirm.setVisible(buttons == Buttons::Confirm);
     dialog->yes_.setVisible(buttons == Buttons::YesNo);
     dialog->no_.setVisible(buttons == Buttons::YesNo);
@@ -79,6 +91,28 @@ TipsUI& TipsUI::showOnTop(std::string_view content, Buttons buttons) {
     dialog.reorder(kTopZOrder);
     dialog.setParentCenter();
     return dialog;
+}
+
+void TipsUI::showMessage(std::string_view content) {
+    const std::string text = engine::shownText(content, engine::kMessageBounds);
+    txtneirong.setString(text);
+    const Skin& box = *txtneirong.getSkin();
+    const float buttonsTop = yes_.getSkin()->y + yes_.getSkin()->height + kMargin;
+    if (txtneirong.getContentSize().height <= box.y + box.height - buttonsTop) return;
+
+    // A message too long for its place takes the whole panel above the buttons, and the panel grows to hold
+    // it.
+    auto& panel = child<Image9>("tipBg");
+    const Skin& panelBox = *panel.getSkin();
+    const Size body{panelBox.width - 2 * kSideMargin,
+                    panelBox.y + panelBox.height - kPanelBand - kMargin - buttonsTop};
+    const float height = showInBox(txtneirong, text, {body.width, body.height + kMostGrowth});
+    const float growth = std::max(0.f, height - body.height);
+    panel.setContentSize({panelBox.width, panelBox.height + growth});
+    auto& close = child<Button>("close");
+    close.setPositionY(close.getPositionY() + growth);
+    txtneirong.marginCenter();
+    txtneirong.setPositionY(buttonsTop + (body.height + growth + height) / 2);
 }
 
 void TipsUI::onWindowResized() {

@@ -41,6 +41,8 @@ private:
     static TipsUI& showOnTop(std::string_view content, Buttons buttons);
 
     void init() override;
+    /// As it came from outside: bounded, and set smaller or cut where it is taller than its place.
+    void showMessage(std::string_view content);
     void answer(Event::Answer kind);
 
     Button& yes_ = child<Button>("yes");

@@ -4,6 +4,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/text/Ellipsis.h"
 #include "engine/text/Graphemes.h"
+#include "engine/text/Paragraph.h"
 #include "engine/text/ShownText.h"
 #include "engine/text/TextLayout.h"
 #include "support/engine/Repeated.h"
@@ -77,6 +78,39 @@ TEST_F(EllipsisTest, AWideTextIsCutAfterAWholeClusterAndFits) {
         EXPECT_EQ((cut.size() - 1) % 5, 0u) << "a family was split at width " << width;
     }
     EXPECT_EQ(ellipsized(U"Lorem ipsum dolor", 30, measureText(U"Lorem …", 30)), U"Lorem…");
+}
+
+using ParagraphTest = SceneFixture;
+
+TEST_F(ParagraphTest, ATallTextIsSetSmallerDownToItsLeastSizeAndThenCutAfterItsLastWholeLine) {
+    constexpr Size kBox{400, 200};
+    struct Case {
+        std::u32string text;
+        float size;
+        bool cut;
+    } cases[] = {
+        {U"月汐港今晚维护", 36, false},
+        {repeated(U"月", 60), 32, false},  // twelve to a line, five lines
+        {U"维护\n\n" + repeated(U"月", 39), 30, false},
+        {repeated(U"w", 5000), 28, true},
+        {repeated(U"👨‍👩‍👧", 400), 28, true},
+        {repeated(U"港 ", 40) + U"\n" + repeated(U"月", 200), 28, true},
+    };
+    for (const Case& c : cases) {
+        const FittedText fitted = fitParagraph(c.text, 36, 28, kBox);
+        const std::string what = utf8::encode(c.text.substr(0, 12));
+        EXPECT_EQ(fitted.fontSize, c.size) << what;
+        EXPECT_EQ(fitted.text.ends_with(U"…"), c.cut) << what;
+        const std::u32string_view kept =
+            std::u32string_view(fitted.text).substr(0, fitted.text.size() - c.cut);
+        EXPECT_TRUE(c.text.starts_with(kept)) << what;
+
+        const TextLayout layout = TextLayout::of(fitted.text, {fitted.fontSize, {kBox.width, 0}});
+        EXPECT_EQ(layout.size.height, fitted.height) << what;
+        EXPECT_LE(layout.size.height, kBox.height) << what;
+        EXPECT_GT(layout.size.height, kBox.height - (c.cut ? fitted.fontSize * kLineHeight : kBox.height))
+            << what;
+    }
 }
 
 }  // namespace

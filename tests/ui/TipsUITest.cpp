@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "core/utils/Widgets.h"
+#include "support/ui/ServerTexts.h"
 #include "support/ui/UiTest.h"
 #include "ui/TipsUI.h"
 #include "ui/WaittingUI.h"
@@ -43,6 +46,38 @@ TEST_F(DialogTest, BlocksTheScreenAnswersOnceAndGoes) {
     EXPECT_THAT(answers, ElementsAre(Event::Confirm_no, Event::Confirm_known));
     EXPECT_THAT(sounds(), ElementsAre("res/sound/ui/btnClick.mp3"));
     EXPECT_THAT(texts(), IsEmpty());
+    EXPECT_EQ(tapsBelow, 0);
+}
+
+TEST_F(DialogTest, AServersTextLiesInsideTheDialogAboveItsButtonsWhichAnswerATap) {
+    struct Kind {
+        std::function<TipsUI&(std::string_view)> show;
+        std::vector<std::pair<const char*, Event::Answer>> buttons;
+    };
+    const std::pair yes{"yes", Event::Confirm_yes};
+    const std::pair no{"no", Event::Confirm_no};
+    const std::pair known{"confirm", Event::Confirm_known};
+    const Kind kinds[] = {
+        {[](std::string_view text) -> TipsUI& { return TipsUI::showTipsOnlyConfirm(text); }, {known}},
+        {[](std::string_view text) -> TipsUI& { return TipsUI::showTips(text); }, {yes, no}},
+        {TipsUI::showTopTips, {yes, no}},
+        {TipsUI::showTopTipsOnlyConfirm, {known}},
+    };
+    for (const auto& [name, text] : kServerTexts) {
+        for (const Kind& kind : kinds) {
+            for (const auto& [button, answer] : kind.buttons) {
+                TipsUI& dialog = kind.show(text);
+                listen(dialog);
+                if (&kind == kinds) saveScreen("Tips" + name);
+
+                expectFitted(dialog, "tipBg", kTipsPanelBand, dialog.txtneirong, name);
+
+                tap(button);
+                EXPECT_THAT(answers, ElementsAre(answer)) << name << " " << button;
+                answers.clear();
+            }
+        }
+    }
     EXPECT_EQ(tapsBelow, 0);
 }
 

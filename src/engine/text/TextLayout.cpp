@@ -96,6 +96,16 @@ float shareOf(auto alignment) {
 
 }  // namespace
 
+std::vector<std::size_t> lineStarts(Text text, const TextFormat& format) {
+    const Lines broken = breakIntoLines(text, format);
+    std::vector<std::size_t> starts;
+    starts.reserve(broken.lines.size());
+    for (const Line& line : broken.lines)
+        starts.push_back(static_cast<std::size_t>(broken.paragraphs[line.paragraph].data() - text.data()) +
+                         line.start);
+    return starts;
+}
+
 float measureText(Text text, float fontSize) {
     return widthOf(ShapedText::of(text), 0, text.size(), fontSize);
 }

@@ -36,6 +36,9 @@ struct TextLayout {
     static TextLayout of(std::u32string_view text, const TextFormat& format);
 };
 
+/// Where each line of `text` begins, in characters, as TextLayout::of breaks it at `format`'s size and width.
+std::vector<std::size_t> lineStarts(std::u32string_view text, const TextFormat& format);
+
 /// The width of `text` on one line.
 float measureText(std::u32string_view text, float fontSize);
 

@@ -109,8 +109,7 @@ void MasterEventHandler::onGCKick(const GCKick& message) {
 }
 
 void MasterEventHandler::onGCGiftCode(const GCGiftCode& reply) {
-    if (reply.ret != MasterDefine::OK)
-        TipsUI::showTopTipsOnlyConfirm(engine::shownText(reply.msg, engine::kMessageBounds));
+    if (reply.ret != MasterDefine::OK) TipsUI::showTopTipsOnlyConfirm(reply.msg);
 }
 
 void MasterEventHandler::onGCChangeBody(int ret, int bodyId) {

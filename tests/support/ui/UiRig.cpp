@@ -44,6 +44,13 @@ Vec2 UiRig::centerOf(const DisplayObject& object) {
     return object.node().convertToWorldSpace({size.width / 2, size.height / 2});
 }
 
+Rect UiRig::boxOf(const DisplayObject& object) {
+    const Size size = object.getContentSize();
+    const Vec2 from = object.node().convertToWorldSpace({});
+    const Vec2 to = object.node().convertToWorldSpace({size.width, size.height});
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
 void UiRig::sendTouch(Phase phase) {
     Director::getInstance().handleTouch(phase, finger_);
     stepFrame();

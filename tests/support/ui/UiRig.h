@@ -32,6 +32,11 @@ public:
 
     /// In window coordinates.
     static Vec2 centerOf(const DisplayObject& object);
+    /// The object's box, in the same coordinates.
+    static Rect boxOf(const DisplayObject& object);
+    static bool holds(const Rect& outer, const Rect& inner) {
+        return outer.contains(inner.origin()) && outer.contains({inner.right(), inner.top()});
+    }
 
     /// Each of these is followed by one frame.
     void press(Vec2 point);

@@ -1,6 +1,10 @@
 #include "modules/master/ui/LoginTipUI.h"
 
+#include <algorithm>
+
 #include "core/ui/Button.h"
+#include "core/ui/Image9.h"
+#include "core/ui/InBox.h"
 #include "core/utils/Common.h"
 #include "native/Device.h"
 #include "platform/Config.h"
@@ -11,6 +15,8 @@ namespace {
 
 constexpr int kZOrder = 1000;
 constexpr std::uint8_t kMaskOpacity = 102;
+/// How far the notice's panel may grow upward for a long notice, in design pixels.
+constexpr float kMostGrowth = 320;
 
 }  // namespace
 
@@ -28,7 +34,22 @@ void LoginTipUI::initUI() {
     child("commonPop.ok").marginCenter();
 
     const std::string message = Config::getInstance().SvrOpenMsg.value_or("");
-    if (!message.empty()) child<Label>("commonPop.tipTxt").setString(message);
+    if (!message.empty()) showNotice(message);
+}
+
+void LoginTipUI::showNotice(std::string_view notice) {
+    auto& text = child<Label>("commonPop.tipTxt");
+    const Skin& box = *text.getSkin();
+    const float height = showInBox(text, notice, {box.width, box.height + kMostGrowth});
+    const float growth = std::max(0.f, height - box.height);
+    text.setPositionY(box.y + (box.height + growth - height) / 2);
+
+    auto& panel = child<Image9>("commonPop.tipBg");
+    panel.setContentSize({panel.getSkin()->width, panel.getSkin()->height + growth});
+    for (const char* above : {"commonPop.title", "commonPop.close"}) {
+        auto& part = child<DisplayObject>(above);
+        part.setPositionY(part.getPositionY() + growth);
+    }
 }
 
 void LoginTipUI::initUIEvent() {
