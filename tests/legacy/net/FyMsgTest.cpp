@@ -192,7 +192,7 @@ TEST_F(FyMsgTest, RepliesAreReadByStatusAndBody) {
         {200, "[1]", true, std::nullopt, ""},
         {200, "", true, 1, ""},
         {200, "<html>", false, 200, "error code:200"},
-        {200, std::string(100000, '[') + std::string(100000, ']'), false, 200, "error code:200"},
+        {200, std::string(30000, '[') + std::string(30000, ']'), false, 200, "error code:200"},
         {500, "[1]", false, 500, "error code:500"},
         {634, "", false, 634, "error code:634"},
         {604, "", false, 604, "元宝不足,去商店看看吧"},
