@@ -26,7 +26,7 @@ using test::Program;
 
 void printRow(std::string_view what, std::string_view measured, std::string_view relative,
               std::string_view budget, std::string_view verdict) {
-    fmt::print("{:<64}{:>12}{:>18}{:>12}  {}\n", what, measured, relative, budget, verdict);
+    fmt::print("{:<68}{:>12}{:>18}{:>12}  {}\n", what, measured, relative, budget, verdict);
     std::fflush(stdout);
 }
 
