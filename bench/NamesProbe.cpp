@@ -1,38 +1,22 @@
 #include "NamesProbe.h"
 
-#include <GLES2/gl2.h>
 #include <unistd.h>
 
 #include "Figures.h"
+#include "ProbeRoom.h"
 #include "faults/CapturedLog.h"
 #include "support/room/HostileNames.h"
-#include "support/room/RoomTest.h"
 
 namespace moonharbor::bench {
 namespace {
 
 constexpr int kFramesToSettle = 60;
 
-/// A twelve-seat room against the tests' scripted server, which sends whatever it is given.
-struct Table : test::RoomTest {
-    void TestBody() override {}
-
-    void sit() {
-        enterRoom(CARD_TYPE::Seer, RoomModel::RoomModel12);
-        step(1);
-        drawFrame();
-    }
-
+struct Table : ProbeRoom {
     void rename(const std::function<std::string(int)>& nameOf) {
         for (int pos = 1; pos <= 12; ++pos)
             send(GCRoomPlayerInfo{{.id = id(pos), .name = nameOf(pos)}});
         drawFrame();
-    }
-
-    void drawFrame() {
-        stepFrame();
-        renderer().render(engine::Director::getInstance());
-        glFinish();
     }
 };
 

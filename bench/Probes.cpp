@@ -10,6 +10,7 @@
 
 #include "NamesProbe.h"
 #include "Session.h"
+#include "StrangersProbe.h"
 #include "engine/render/Canvas.h"
 
 namespace moonharbor::bench {
@@ -191,6 +192,13 @@ constexpr Probe kProbes[] = {
      [](int) { playGame(); }},
     {"names", "twelve seats renamed at once with 300 KB hostile names", [](int) { renameSeatsHostilely(); }},
     {"growth", "memory and leftovers over scene changes and restarts", changeScenesAndRestart},
+    {"strangers", "2,000 records of new players without a seat, each with a 240 KB name",
+     [](int) { nameStrangers("strangers"); }},
+    {"online", "1,000 online notices of new players", [](int) { nameStrangers("online"); }},
+    {"ready", "1,000 ready flags of new players", [](int) { nameStrangers("ready"); }},
+    {"looks", "1,000 looks of new players", [](int) { nameStrangers("looks"); }},
+    {"ballots", "300 nights, each with a ballot of 2,900 votes between new players",
+     [](int) { nameStrangers("ballots"); }},
 };
 
 }  // namespace

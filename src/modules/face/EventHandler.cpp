@@ -1,6 +1,7 @@
 #include "modules/face/EventHandler.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/base/Stage.h"
 #include "engine/base/Log.h"

@@ -46,14 +46,19 @@ Face::Face() : colorInfo(builtInPalette().begin(), builtInPalette().end()) {
 
 void Face::receivePlayerLook(const std::string& id, FaceLook look) {
     playerFaceDataList[id] = std::move(look);
-    looksSinceList_.insert(id);
+    std::erase(looksSinceList_, id);
+    looksSinceList_.push_back(id);
+    if (looksSinceList_.size() <= kLooksAhead) return;
+
+    const std::string first = std::move(looksSinceList_.front());
+    looksSinceList_.pop_front();
+    if (!isSeated(first)) playerFaceDataList.erase(first);
 }
 
 void Face::keepLooksOf(std::span<const std::string> seated) {
-    std::erase_if(playerFaceDataList, [&](const auto& entry) {
-        return !looksSinceList_.contains(entry.first) &&
-               std::ranges::find(seated, entry.first) == seated.end();
-    });
+    seated_.assign(seated.begin(), seated.end());
+    std::erase_if(playerFaceDataList,
+                  [&](const auto& entry) { return !isSinceList(entry.first) && !isSeated(entry.first); });
     looksSinceList_.clear();
 }
 

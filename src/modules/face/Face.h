@@ -3,10 +3,10 @@
 // rest of this set of operations.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,8 +26,12 @@ public:
     std::optional<FaceLook> myFaceData;
     /// The own look as last saved or received.
     std::optional<FaceLook> oldMyFaceData;
-    /// Other players' looks, by player id: those seated in the latest room list, and any that came after it.
+    /// Other players' looks, by player id: those seated in the latest room list, and the latest
+    /// kLooksAhead that came after it.
     std::map<std::string, FaceLook, std::less<>> playerFaceDataList;
+
+    /// Of looks that came after the latest list, how many are kept: a room's worth, and some.
+    static constexpr std::size_t kLooksAhead = 16;
 
     std::vector<PaletteColor> colorInfo;
     FaceCart cart;
@@ -35,12 +39,13 @@ public:
     bool isReady = false;       // the editor has been built
     bool isSaveSuccess = true;  // false from a save until the server confirms it
 
-    /// Replaces an earlier look of the same player.
+    /// Replaces an earlier look of the same player. Past kLooksAhead since the latest list, the look that
+    /// came first goes, unless its player is seated.
     void receivePlayerLook(const std::string& id, FaceLook look);
 
-    /// Forgets the looks of the players not in `seated`, the room's full list, once that list has come after
-    /// them: a room's looks and its list may come in either order. In a long evening every game seats new
-    /// players, so this keeps the record to one room.
+    /// Forgets the looks of the players not in `seated`, those of the room's full list who hold its seats,
+    /// once that list has come after them: a room's looks and its list may come in either order. In a long
+    /// evening every game seats new players, so this keeps the record to one room.
     void keepLooksOf(std::span<const std::string> seated);
 
     /// Takes the server's look, unless a save of this account still waits on the device: that is sent again.
@@ -67,8 +72,12 @@ private:
     void resumeUnconfirmedSave();
     void forgetPurchasesOfEarlierLogins();
 
-    std::set<std::string, std::less<>> looksSinceList_;  // the ids received since the last keepLooksOf()
-    std::deque<FacePurchase> unanswered_;  // a reply names no purchase, but replies come in order
+    bool isSeated(const std::string& id) const { return std::ranges::count(seated_, id) > 0; }
+    bool isSinceList(const std::string& id) const { return std::ranges::count(looksSinceList_, id) > 0; }
+
+    std::vector<std::string> seated_;         // as the last keepLooksOf() named them
+    std::deque<std::string> looksSinceList_;  // the ids received since then, oldest first
+    std::deque<FacePurchase> unanswered_;     // a reply names no purchase, but replies come in order
     int loginOfUnanswered_ = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "modules/room/GameData.h"
 #include "modules/room/GameManager.h"
 #include "modules/room/PlayerData.h"
+#include "modules/room/VoteTally.h"
 #include "modules/room/ui/RoomUI.h"
 #include "scene/MainScene.h"
 
@@ -59,9 +60,12 @@ void RoomEventHandler::onGCRoomPlayerListInfo(const GCRoomPlayerListInfo& messag
     if (phaseFromKey(message.key) == Phase::GAME_BEGIN) forgetLastGame();
     announceChanges(roster().refreshPlayerList(message.list));
 
-    std::vector<std::string> seated;
-    for (const Protocol::PlayerData& player : message.list)
-        seated.push_back(player.id);
+    // A list may name a player twice, or more players than there are seats.
+    PlayerIds seated;
+    for (const Protocol::PlayerData& player : message.list) {
+        if (roster().isInRoom(player.id) && std::ranges::count(seated, player.id) == 0)
+            seated.push_back(player.id);
+    }
     Face::getInstance().keepLooksOf(seated);
 }
 
@@ -119,9 +123,11 @@ void RoomEventHandler::onGCRoomSpeechBegin(const GCRoomSpeechBegin& message) {
     announce(ROOM_SPEECH_BEGIN, message);
 }
 
+// The history keeps only what the day's tally can show.
 void RoomEventHandler::onGCRoomVotingRet(const GCRoomVotingRet& message) {
-    store().pushProcess(message);
-    announce(ROOM_VOTING_RET, message);
+    const GCRoomVotingRet ballot{seatedVotes(message.list, roster())};
+    store().pushProcess(ballot);
+    announce(ROOM_VOTING_RET, ballot);
 }
 
 // Even the idiot is marked dead here; the server corrects his record right afterwards.

@@ -18,8 +18,11 @@ void GameData::setGameProcess(const PhaseRecord& record) {
 }
 
 void GameData::pushProcess(const PhaseRecord& record) {
-    ProcessGroup& group = record.key == Phase::NIGHT_BEGIN ? processCache_.emplace_back() : newestGroup();
-    group.phases[record.key] = record;
+    if (record.key == Phase::NIGHT_BEGIN) {
+        if (processCache_.size() == kNightsKept) processCache_.erase(processCache_.begin());
+        processCache_.emplace_back();
+    }
+    newestGroup().phases[record.key] = record;
 }
 
 std::optional<PhaseRecord> GameData::getGameProcess(std::optional<Phase> key) const {

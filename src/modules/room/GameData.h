@@ -33,10 +33,15 @@ struct ProcessGroup {
 
 class GameData : public Service<GameData> {
 public:
+    /// Of the history, the latest nights kept: more than a game of twelve seats lasts, unless a server never
+    /// ends it.
+    static constexpr std::size_t kNightsKept = 32;
+
     /// Makes the record the current phase, and files it.
     void setGameProcess(const PhaseRecord& record);
 
-    /// Files in the newest group of the history; nightfall opens a new one.
+    /// Files in the newest group of the history; nightfall opens a new one, and lets the oldest go past
+    /// kNightsKept.
     void pushProcess(const PhaseRecord& record);
     void pushProcess(const GCRoomVotingRet& ballot) { newestGroup().votes = ballot.list; }
     void pushProcess(const GCRoomDayVotingResult& outcome) { newestGroup().votedOut = outcome.id; }

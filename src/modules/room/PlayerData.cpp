@@ -38,7 +38,9 @@ PlayerIds PlayerData::refreshPlayerInfo(const Player& received) {
     overwrite<&Player::name, &Player::card, &Player::show, &Player::sex, &Player::icon, &Player::dead,
               &Player::pos, &Player::sheriff, &Player::playing, &Player::isOnline, &Player::ext>(stored,
                                                                                                  received);
-    return stored == before ? PlayerIds{} : PlayerIds{received.id};
+    const bool changed = stored != before;
+    settle(received.id);
+    return changed ? PlayerIds{received.id} : PlayerIds{};
 }
 
 PlayerIds PlayerData::refreshPlayerList(const std::vector<Player>& list) {
@@ -86,7 +88,13 @@ void PlayerData::setPlayerOnlineState(const std::string& id, int state) {
 
 void PlayerData::setSeerCard(const std::string& id, CARD_TYPE card) {
     seerMarks_[id] = isWolf(card) ? RoomCommon::SEER_TYPE::WOLF : RoomCommon::SEER_TYPE::GOOD;
+    if (!isInRoom(id)) noteStranger(id);
     announce(id);
+}
+
+void PlayerData::setRoomReady(int op, const std::string& id) {
+    readyFlags_[id] = op;
+    if (!isInRoom(id)) noteStranger(id);
 }
 
 void PlayerData::clearData() {
@@ -95,6 +103,12 @@ void PlayerData::clearData() {
     seerMarks_.clear();
     readyFlags_.clear();
     sortPos2Id_.clear();
+    strangers_.clear();
+}
+
+PlayerPtr PlayerData::findPlayer(const std::string& id) const {
+    const auto found = roster_.find(id);
+    return found != roster_.end() ? found->second : nullptr;
 }
 
 PlayerPtr PlayerData::getPlayerByPos(int pos) const {
@@ -158,6 +172,12 @@ std::string PlayerData::ownerId() const {
     return owner != rawList_.end() ? owner->id : "";
 }
 
+bool PlayerData::isInRoom(const std::string& id) const {
+    if (isMe(id)) return true;
+    const PlayerPtr player = findPlayer(id);
+    return player && isSeated(*player) && !isStranger(id);
+}
+
 bool PlayerData::isCanSelectPlayer(const std::string& id) {
     return !id.empty() && isAlive(id) && record(id).playing == PLAYING_TYPE::IN_ROOM;
 }
@@ -182,9 +202,54 @@ const PlayerIds& PlayerData::refreshSortPos2Id() {
 }
 
 Player& PlayerData::record(const std::string& id) {
-    std::shared_ptr<Player>& player = roster_[id];
-    if (!player) player = std::make_shared<Player>();
-    return *player;
+    const auto [entry, isNew] = roster_.try_emplace(id, nullptr);
+    if (isNew) {
+        entry->second = std::make_shared<Player>();
+        noteStranger(id);
+    }
+    return *entry->second;
+}
+
+// A record that takes a seat is in the room, and any other that held that seat is no longer; but my seat
+// stays mine.
+void PlayerData::settle(const std::string& id) {
+    const Player& player = *roster_.at(id);
+    const PlayerPtr mine = isMe(id) ? nullptr : findPlayer(getMyPlayerId());
+    if (!isSeated(player) || (mine && mine->pos == player.pos)) return noteStranger(id);
+
+    std::erase(strangers_, id);
+    PlayerIds displaced;
+    for (const auto& [other, holder] : roster_) {
+        if (other != id && !isMe(other) && holder->pos == player.pos) displaced.push_back(other);
+    }
+    for (const std::string& other : displaced)
+        noteStranger(other);
+}
+
+void PlayerData::noteStranger(const std::string& id) {
+    if (isMe(id)) return;
+    std::erase(strangers_, id);
+    strangers_.push_back(id);
+    if (strangers_.size() <= kStrangersKept) return;
+
+    const std::string oldest = std::move(strangers_.front());
+    strangers_.pop_front();
+    forgetStranger(oldest);
+}
+
+// One who has taken a free seat since he was named stays.
+void PlayerData::forgetStranger(const std::string& id) {
+    const PlayerPtr player = findPlayer(id);
+    const bool aloneInSeat =
+        player && isSeated(*player) && std::ranges::none_of(roster_, [&](const auto& entry) {
+            const auto& [other, holder] = entry;
+            return other != id && holder->pos == player->pos && (isMe(other) || !isStranger(other));
+        });
+    if (aloneInSeat) return;
+
+    roster_.erase(id);
+    readyFlags_.erase(id);
+    seerMarks_.erase(id);
 }
 
 std::vector<PlayerPtr> PlayerData::playersWhere(const std::function<bool(const Player&)>& test) const {

@@ -2,8 +2,14 @@
 // across scenes. Every setter of a record announces PLAYER_INFO_UPDATE before it returns.
 // `getGoodList`, `getWolfListId`, `isDead`, `refreshSortPos2Id` have no caller in this client yet; they are
 // kept with the rest of this set of operations.
+//
+// A server can name any number of players, so of those outside the room (without a seat, or whose seat a
+// later record has taken) only the latest few keep a record, a ready flag or a seer's mark here. Mine and the
+// seated players' stay until clearData.
 #pragma once
 
+#include <algorithm>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,6 +36,9 @@ public:
     using SeerMarks = std::map<std::string, RoomCommon::SEER_TYPE>;
     enum class Team { Wolves, Good };
 
+    /// Of the players outside the room, how many are remembered.
+    static constexpr std::size_t kStrangersKept = 16;
+
     /// `myPlayerId` gives the account of the logged-in player at the time of asking.
     explicit PlayerData(std::function<std::string()> myPlayerId);
 
@@ -44,12 +53,16 @@ public:
     void setPlayerOnlineState(const std::string& id, int state);
     void setSeerCard(const std::string& id, CARD_TYPE card);
     void setSeerList(SeerMarks marks) { seerMarks_ = std::move(marks); }
-    void setRoomReady(int op, const std::string& id) { readyFlags_[id] = op; }
+    void setRoomReady(int op, const std::string& id);
     void resetRoomReady() { readyFlags_.clear(); }
     void clearData();
 
-    /// An unknown id gets an empty record. The reference holds until clearData.
+    /// An unknown id gets an empty record. The reference holds until clearData, or until a later lookup of
+    /// an unknown id lets the record go as one of a stranger named too long ago.
     const Player& getPlayerById(const std::string& id) { return record(id); }
+
+    /// Null for an id that the roster does not hold; makes no record.
+    PlayerPtr findPlayer(const std::string& id) const;
     std::string getMyPlayerId() const { return myPlayerId_(); }
     const Player& getMyPlayerData() { return record(getMyPlayerId()); }
 
@@ -86,6 +99,9 @@ public:
     /// Whether the id is mine; the empty id is nobody's.
     bool isMe(const std::string& id) const { return !id.empty() && id == getMyPlayerId(); }
 
+    /// Me, or a player who holds a seat that no later record has taken.
+    bool isInRoom(const std::string& id) const;
+
     /// Alive and still in the room.
     bool isCanSelectPlayer(const std::string& id);
     bool isCanSelectPlayerVote(const std::string& id) {
@@ -109,6 +125,10 @@ public:
 private:
     std::string ownerId() const;
     Player& record(const std::string& id);
+    void settle(const std::string& id);
+    void noteStranger(const std::string& id);
+    void forgetStranger(const std::string& id);
+    bool isStranger(const std::string& id) const { return std::ranges::count(strangers_, id) > 0; }
     std::vector<PlayerPtr> playersWhere(const std::function<bool(const Player&)>& test) const;
 
     std::function<std::string()> myPlayerId_;
@@ -117,6 +137,7 @@ private:
     SeerMarks seerMarks_;
     std::map<std::string, int> readyFlags_;
     PlayerIds sortPos2Id_;
+    std::deque<std::string> strangers_;  // the players outside the room that are remembered, oldest first
 };
 
 /// Whether the record names one of the room's seats.

@@ -7,18 +7,30 @@
 
 namespace moonharbor {
 
-VoteTally tallyVotes(const std::vector<VoteEntry>& votes, PlayerData& roster) {
-    std::map<std::string, VoteTally::Row> rowsByVoted;
+std::vector<VoteEntry> seatedVotes(const std::vector<VoteEntry>& votes, const PlayerData& roster) {
+    const auto isSeatedId = [&roster](const std::string& id) {
+        const PlayerPtr player = roster.findPlayer(id);
+        return player && isSeated(*player);
+    };
+    std::vector<VoteEntry> seated;
     std::set<std::string> voters;
     for (const VoteEntry& vote : votes) {
-        const Player& voter = roster.getPlayerById(vote.id);
-        const Player& voted = roster.getPlayerById(vote.id1);
-        if (!isSeated(voter) || !isSeated(voted)) continue;
+        if (isSeatedId(vote.id) && isSeatedId(vote.id1) && voters.insert(vote.id).second)
+            seated.push_back(vote);
+    }
+    return seated;
+}
 
-        VoteTally::Row& row = rowsByVoted[voted.id];
-        row.voted = voted;
-        row.voters.push_back(voter);
-        voters.insert(voter.id);
+VoteTally tallyVotes(const std::vector<VoteEntry>& votes, const PlayerData& roster) {
+    std::map<std::string, VoteTally::Row> rowsByVoted;
+    std::set<std::string> voters;
+    for (const VoteEntry& vote : seatedVotes(votes, roster)) {
+        const PlayerPtr voter = roster.findPlayer(vote.id);
+        const PlayerPtr voted = roster.findPlayer(vote.id1);
+        VoteTally::Row& row = rowsByVoted[voted->id];
+        row.voted = *voted;
+        row.voters.push_back(*voter);
+        voters.insert(voter->id);
     }
 
     VoteTally tally;

@@ -17,8 +17,12 @@ struct VoteTally {
     std::vector<Player> abstainers;  // by seat
 };
 
+/// The votes that a tally can show, in the ballot's order: those of a seated player for a seated player, and
+/// of each voter only the first. A server's ballot may name anyone, as often as it likes.
+std::vector<VoteEntry> seatedVotes(const std::vector<VoteEntry>& votes, const PlayerData& roster);
+
 /// Only seated players appear: a vote for anyone else is an abstention. A dead player is listed as
 /// abstaining only if this ballot has votes for him, as the player just voted out has.
-VoteTally tallyVotes(const std::vector<VoteEntry>& votes, PlayerData& roster);
+VoteTally tallyVotes(const std::vector<VoteEntry>& votes, const PlayerData& roster);
 
 }  // namespace moonharbor
