@@ -15,7 +15,8 @@ using engine::Scheduler;
 /// One file on its way. Unless it is completed, its end cancels the request and removes the file.
 class Downloader::Transfer {
 public:
-    Transfer(std::string fileName, fs::path path) : name(std::move(fileName)), path_(std::move(path)) {
+    Transfer(std::string fileName, fs::path path, std::optional<std::int64_t> most)
+        : name(std::move(fileName)), path_(std::move(path)), most_(most) {
         Util::createDirectory(path_.parent_path());
         file_.open(path_, std::ios::binary);
     }
@@ -28,6 +29,7 @@ public:
 
     bool write(std::string_view bytes) {
         size += std::ssize(bytes);
+        if (most_ && size > *most_) return false;
         return file_.write(bytes.data(), std::ssize(bytes)).good();
     }
 
@@ -42,6 +44,7 @@ public:
 
 private:
     fs::path path_;
+    std::optional<std::int64_t> most_;
     std::ofstream file_;
     bool completed_ = false;
 };
@@ -55,8 +58,8 @@ Downloader::~Downloader() {
     if (auto* scheduler = Scheduler::findInstance()) scheduler->unschedule(tick_);
 }
 
-void Downloader::pushFile(std::string file, std::string url) {
-    queue_.push_back({std::move(file), std::move(url)});
+void Downloader::pushFile(std::string file, std::string url, std::optional<std::int64_t> size) {
+    queue_.push_back({std::move(file), std::move(url), size});
 }
 
 void Downloader::start() {
@@ -70,7 +73,7 @@ void Downloader::startNext() {
     queue_.pop_front();
 
     // The request ends with the transfer, which ends with this object.
-    current_ = std::make_unique<Transfer>(entry.file, fs::path(folder_) / entry.file);
+    current_ = std::make_unique<Transfer>(entry.file, fs::path(folder_) / entry.file, entry.size);
     const auto sink = [this](std::string_view bytes) {
         downloadedSize_ += std::ssize(bytes);
         return current_->write(bytes);

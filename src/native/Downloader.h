@@ -41,14 +41,16 @@ public:
     /// The handler may destroy the downloader.
     void registerScriptHandler(Handler handler) { handler_ = std::move(handler); }
 
-    /// `file` is relative to the destination folder; the caller sees to it that it stays inside.
-    void pushFile(std::string file, std::string url);
+    /// `file` is relative to the destination folder; the caller sees to it that it stays inside. A file that
+    /// grows past `size`, where one is given, fails there and is read no further.
+    void pushFile(std::string file, std::string url, std::optional<std::int64_t> size = {});
     void start();
 
 private:
     struct Entry {
         std::string file;
         std::string url;
+        std::optional<std::int64_t> size;
     };
     class Transfer;
 

@@ -108,8 +108,12 @@ TEST_F(UpdaterTest, AfterAFailedFileNothingIsInstalledAndTheGoodOnesWait) {
     update();
 
     publish(2, {{"a", "new"}, {"b", "second"}});
-    for (const WebPeer::Page& bad :
-         {WebPeer::Page{"second", 200, Delivery::CutHalfway}, {"forged"}, {"second", 404}}) {
+    // The last one would stall until its read timed out, ten minutes later, if it were read past its size.
+    const WebPeer::Page bads[]{{"second", 200, Delivery::CutHalfway},
+                               {"forged"},
+                               {"second", 404},
+                               {std::string(1 << 20, 'x'), 200, Delivery::StallHalfway, false}};
+    for (const WebPeer::Page& bad : bads) {
         web.pages["/2/b"] = bad;
         EXPECT_FALSE(update());
         EXPECT_TRUE(isShowing("网络异常"));

@@ -141,7 +141,7 @@ void AsyncDownloadManager::queueChangedFiles() {
 
         job_->totalSize += file.size;
         ++job_->queueCount;
-        job_->downloader.pushFile(name, fmt::format("{}/{}", job_->downloadUrl, file.source));
+        job_->downloader.pushFile(name, fmt::format("{}/{}", job_->downloadUrl, file.source), file.size);
     }
 }
 
