@@ -104,6 +104,9 @@ TEST_F(StrangersTest, PlayersPiledOnOneSeatLeaveItsLatestHolderAndNeverTakeMine)
         send(GCRoomOnline{stranger(2 * kNamed + number), 1});
     EXPECT_LE(records(), kSeats + PlayerData::kStrangersKept);
     EXPECT_FALSE(roster().findPlayer(stranger(2 * kNamed - 1)));
+    const PlayerPtr third = roster().getPlayerByPos(3);
+    ASSERT_TRUE(third);
+    EXPECT_TRUE(roster().isInRoom(third->id));
     for (int pos : {2, 4, 12})
         EXPECT_TRUE(roster().isInRoom(id(pos)));
 }
