@@ -55,7 +55,9 @@ std::string prepareDataDir(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
     if (error) throw std::runtime_error(fmt::format("cannot make the data directory {}", path));
-    if (access(path.c_str(), W_OK) != 0) trace("cannot write to {}, so nothing will be kept", path);
+    // A run that could keep nothing would lose the player's login and look without a word.
+    if (access(path.c_str(), W_OK) != 0)
+        throw std::runtime_error(fmt::format("cannot write to the data directory {}", path));
     return path;
 }
 

@@ -3,10 +3,12 @@
 #include <csignal>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <linux/securebits.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 
+#include "engine/io/PrivateFile.h"
 #include "faults/Campaign.h"
 #include "faults/CapturedLog.h"
 #include "support/engine/Program.h"
@@ -67,18 +69,22 @@ TEST_P(DataDirectoryTest, OnAFullDiskClientAndServerPlayOnAndKeepWhatTheyHad) {
     waitForScene("main");
 }
 
-TEST_P(DataDirectoryTest, TheProgramRunsInAReadOnlyDirectoryAndSaysSo) {
+TEST_P(DataDirectoryTest, TheProgramRefusesAReadOnlyDirectoryInOneLineOfItsErrors) {
     const std::string directory = tempDir().path() + "sealed";
     fs::create_directory(directory);
     fs::permissions(directory, fs::perms::owner_read | fs::perms::owner_exec);
 
-    const auto obeyPermissions = [] { prctl(PR_SET_SECUREBITS, SECBIT_NOROOT); };
+    const std::string errors = tempDir().path() + "errors";
+    const auto obeyPermissions = [&] {
+        dup2(open(errors.c_str(), O_WRONLY | O_CREAT, 0600), STDERR_FILENO);
+        prctl(PR_SET_SECUREBITS, SECBIT_NOROOT);
+    };
     Program client(
         {"moonharbor", "--size", "135x240", "--data-dir", directory, "--descriptor", web.hostAndPort()},
         obeyPermissions);
-    client.awaitLine("cannot write");
-    client.awaitLine("Register packetId");
-    EXPECT_TRUE(client.end(SIGTERM));
+    EXPECT_THROW(client.awaitLine(""), ContractError) << "it wrote to its log";
+    EXPECT_FALSE(client.end(SIGKILL)) << "it ended well";
+    EXPECT_EQ(engine::readFile(errors), "moonharbor: cannot write to the data directory " + directory + "\n");
 }
 
 INSTANTIATE_CAMPAIGN(DataDirectoryTest, 1);
