@@ -4,8 +4,18 @@
 
 namespace moonharbor::TZ {
 
+namespace {
+
+constexpr std::string_view kIdentityFile = "weixin-id";
+
+}  // namespace
+
+TZWeixin::TZWeixin() {
+    removeAbandonedIdentityDrafts(kIdentityFile);
+}
+
 void TZWeixin::login() {
-    answerer_.answer(installed_ ? WeixinResult{loadIdentity("weixin-id")} : WeixinResult{});
+    answerer_.answer(installed_ ? WeixinResult{loadIdentity(kIdentityFile)} : WeixinResult{});
 }
 
 void TZWeixin::pay(const std::string& prepayId, const std::string& nonceStr, const std::string& /*timeStamp*/,

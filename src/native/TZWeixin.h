@@ -25,6 +25,9 @@ public:
         std::string params;
     };
 
+    /// Needs the writable directory: it clears what writes of the identity, cut short, left there.
+    TZWeixin();
+
     static TZWeixin& getInst() { return getInstance(); }
 
     /// One handler at a time, for logins and payments alike.

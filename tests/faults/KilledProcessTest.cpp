@@ -1,8 +1,12 @@
 // SIGKILL in the middle of a flush, a save and a purchase.
 
+#include <chrono>
 #include <csignal>
+#include <filesystem>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -19,8 +23,10 @@
 namespace moonharbor::test {
 namespace {
 
+namespace fs = std::filesystem;
 using devserver::Accounts;
 using devserver::Money;
+using namespace std::chrono_literals;
 
 /// Sees the files of one directory being made, written and renamed.
 class DirectoryWatch {
@@ -39,6 +45,23 @@ private:
     int events_ = inotify_init1(IN_CLOEXEC);
 };
 
+/// As if the file had last been written two minutes ago.
+void age(const fs::path& file) {
+    fs::last_write_time(file, fs::file_time_type::clock::now() - 2min);
+}
+
+/// The names of the files that writes of the store and the identity leave behind while they run.
+std::vector<std::string> draftsIn(const std::string& folder) {
+    std::vector<std::string> drafts;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename();
+        if (name.find(".damaged") == std::string::npos &&
+            (name.starts_with("store.json.") || name.starts_with("weixin-id.")))
+            drafts.push_back(name);
+    }
+    return drafts;
+}
+
 using KilledProgramTest = Campaign;
 
 TEST_P(KilledProgramTest, TheClientKilledInAFlushStillHasItsLogin) {
@@ -55,10 +78,45 @@ TEST_P(KilledProgramTest, TheClientKilledInAFlushStillHasItsLogin) {
         everyFrame(0);
     }
     client.end(SIGKILL);
+    for (const std::string& draft : draftsIn(tempDir().path()))
+        age(tempDir().path() + draft);
 
     start();
     waitForScene("main");
     EXPECT_EQ(Master::getInstance().getName(), "阿月");
+    EXPECT_THAT(draftsIn(tempDir().path()), testing::IsEmpty());
+}
+
+TEST_P(KilledProgramTest, AStartRemovesTheDraftsThatKilledWritesLeftAndNoOtherFile) {
+    logInAs();
+    stop();
+    struct File {
+        const char* name;
+        bool old;
+        bool held;  // by a writer in another process
+        bool removed;
+    };
+    const File files[] = {
+        {"store.json.a1B2c3", true, false, true},     {"weixin-id.Zz09yX", true, false, true},
+        {"store.json.f4G5h6", false, false, false},  // its writer may not have locked it yet
+        {"weixin-id.k7L8m9", true, true, false},      {"store.json.damaged", true, false, false},
+        {"store.json.abc", true, false, false},       {"store.json.a-b_c.", true, false, false},
+        {"settings.json.q1w2e3", true, false, false},
+    };
+    std::vector<int> held;
+    for (const File& file : files) {
+        const std::string path = tempDir().write(file.name, R"({"token": "secret"})");
+        if (file.old) age(path);
+        if (file.held) held.push_back(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        if (file.held) flock(held.back(), LOCK_EX);
+    }
+
+    start();
+    waitForScene("main");
+    for (const File& file : files)
+        EXPECT_NE(fs::exists(tempDir().path() + file.name), file.removed) << file.name;
+    for (const int file : held)
+        close(file);
 }
 
 TEST_P(KilledProgramTest, TheServerKilledAmidPurchasesHasChargedForExactlyWhatIsOwned) {

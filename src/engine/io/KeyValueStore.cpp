@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 KeyValueStore::KeyValueStore(const std::string& directory) : path_(fs::path(directory) / "store.json") {
+    removeAbandonedDrafts(path_);
     const auto text = readFile(path_);
     if (!text || load(*text)) return;
 

@@ -1,5 +1,6 @@
 // The device's persistent texts, integers and booleans: one flat JSON object in "store.json" of the
-// writable directory. A damaged file is moved aside and the store starts empty.
+// writable directory. A damaged file is moved aside and the store starts empty; what a flush cut short left
+// behind is removed.
 #pragma once
 
 #include <cstdint>
