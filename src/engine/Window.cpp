@@ -54,7 +54,7 @@ public:
         : window_(window),
           narrowest_(setup.narrowest),
           widest_(setup.widest),
-          context_(setup.title, setup.size) {
+          context_(setup.title, setup.size, setup.videoStarted) {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -22,6 +22,11 @@ struct WindowSetup {
     /// as wide as the design is never cut.
     float narrowest = 1080.f / 1920;
     float widest = 1440.f / 1920;
+
+    /// Runs once the video system has started, while the window is still to be made. Starting it may fork
+    /// a helper (D-Bus, on X11), and a child forked while another thread holds an allocator's lock can wait
+    /// for that lock for good: a thread that the window's opening should not hold up is started here.
+    std::function<void()> videoStarted;
 };
 
 class Window {

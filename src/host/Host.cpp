@@ -11,6 +11,7 @@
 
 #include "core/base/Stage.h"
 #include "engine/base/Log.h"
+#include "engine/text/FontFallback.h"
 #include "host/ThrowTrace.h"
 #include "platform/PlatformConfig.h"
 #include "platform/PlatformName.h"
@@ -84,7 +85,10 @@ ClientSetup makeSetup(const Options& options) {
 }  // namespace
 
 Host::Host(const Options& options)
-    : setup_(makeSetup(options)), window_({.title = "月汐狼人杀", .size = options.size}) {
+    : setup_(makeSetup(options)),
+      window_({.title = "月汐狼人杀",
+               .size = options.size,
+               .videoStarted = engine::FontFallback::readInstalledFonts}) {
     window_.onBackground = Main::enterBackground;
     window_.onForeground = Main::enterForeground;
 }

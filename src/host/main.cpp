@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "engine/base/Allocator.h"
-#include "engine/text/FontFallback.h"
 #include "host/Host.h"
 #include "host/Options.h"
 
@@ -14,7 +13,6 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);  // SDL turns SIGINT and SIGTERM into a closed window.
     try {
         if (const auto options = moonharbor::Options::parse(argc, argv)) {
-            moonharbor::engine::FontFallback::readInstalledFonts();  // while the window opens
             moonharbor::Host(*options).run();
         }
         return EXIT_SUCCESS;

@@ -27,8 +27,10 @@ Size tallestPortrait() {
 
 }  // namespace
 
-GlContext::GlContext(const std::string& title, std::optional<Size> size) {
+GlContext::GlContext(const std::string& title, std::optional<Size> size,
+                     const std::function<void()>& videoStarted) {
     startVideo();
+    if (videoStarted) videoStarted();
     open(title, size ? *size : tallestPortrait(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 

@@ -1,6 +1,7 @@
 // An SDL window with a current OpenGL ES 2.0 context and an 8-bit stencil buffer.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,8 +16,9 @@ namespace moonharbor::engine {
 
 class GlContext {
 public:
-    /// A window on the desktop; without a size, the tallest 9:16 that fits the screen.
-    GlContext(const std::string& title, std::optional<Size> size);
+    /// A window on the desktop; without a size, the tallest 9:16 that fits the screen. `videoStarted` runs
+    /// once the video system has started, before the window and its context are made.
+    GlContext(const std::string& title, std::optional<Size> size, const std::function<void()>& videoStarted);
 
     /// A context that needs no display.
     explicit GlContext(Size size);

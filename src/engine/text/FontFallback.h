@@ -16,8 +16,8 @@ public:
         friend bool operator==(const File&, const File&) = default;
     };
 
-    /// Begins to read what fonts are installed, for the first FontFallback not to wait as long. The reading
-    /// is shared by every FontFallback in the process, across restarts.
+    /// Begins to read what fonts are installed, on a thread, for the first FontFallback not to wait as long.
+    /// The reading is shared by every FontFallback in the process, across restarts.
     static void readInstalledFonts();
 
     /// Throws when the typeface is not installed.
