@@ -1,5 +1,7 @@
 #include "Main.h"
 
+#include <ranges>
+
 #include <fmt/core.h>
 
 #include "audio/SoundManager.h"
@@ -150,10 +152,14 @@ void Main::enterForeground() {
 }
 
 void Main::onError(const std::string& error) const {
-    const std::string text = fmt::format("C++ ERROR: {}\n{}", error, callStack_ ? callStack_() : "");
+    const std::string stack = callStack_ ? callStack_() : "";
+    const std::string text = fmt::format("C++ ERROR: {}\n{}", error, stack);
     const std::string rule(40, '-');
     logLine(rule);
-    logLine(text);
+    logLine("C++ ERROR: " + error);
+    // The log escapes line breaks; those of the call stack, which is ours, are kept as lines.
+    for (const auto line : std::views::split(stack, '\n'))
+        logLine(std::string_view(line.begin(), line.end()));
     logLine(rule);
 
     const Config& config = Config::getInstance();

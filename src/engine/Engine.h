@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
+#include "engine/base/LogRate.h"
 #include "engine/base/Random.h"
 #include "engine/base/WallClock.h"
 #include "engine/io/Files.h"
@@ -38,6 +39,7 @@ private:
     Files files_;
     Random random_;
     WallClock wallClock_;
+    LogRate logRate_{[this] { return wallClock_.seconds(); }};  // before all that may log
     Scheduler scheduler_;
     Font font_;  // before the audio device, whose driver may bury the news of a missing font
     Audio audio_;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/core.h>
+
 namespace moonharbor::wire::detail {
 namespace {
 
@@ -13,6 +15,10 @@ bool readExactly(const Value& value, T& field) {
 }
 
 }  // namespace
+
+Value Writer::countOf(std::size_t items) {
+    return fmt::format("…({} items)", items);
+}
 
 bool Reader::read(const Value& value, int& field) {
     std::int64_t wide = 0;

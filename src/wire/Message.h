@@ -7,16 +7,21 @@
 //     };
 //
 // A field is an integer, an enum, a text, a record, or a std::vector or std::optional of one of those. A
-// field that is not optional keeps its default when it arrives absent.
+// field that is not optional keeps its default when it arrives absent. A field that holds a player's id, or
+// a list of them, is marked wire::Id{field}, and one that must not be logged wire::Secret{field}.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "wire/LogText.h"
 #include "wire/Packet.h"
 #include "wire/PacketID.h"
 
@@ -50,6 +55,17 @@ struct Secret {
 template <class T>
 Secret(T&) -> Secret<T>;
 
+/// A player's id is a short text: a message that holds a longer one cannot be real, and is refused.
+inline constexpr std::size_t kMaxPlayerIdBytes = 256;
+
+/// Marks a field that holds a player's id, or a list or an optional one.
+template <class T>
+struct Id {
+    T& field;
+};
+template <class T>
+Id(T&) -> Id<T>;
+
 /// The messages of one game module.
 template <class... Messages>
 struct Module {};
@@ -76,6 +92,7 @@ concept Enum = std::is_enum_v<T>;
 
 struct Writer {
     bool masksSecrets = false;
+    std::size_t listItems = std::numeric_limits<std::size_t>::max();  // past them, a list ends in their count
 
     Value write(int number) const { return std::int64_t{number}; }
     Value write(std::int64_t number) const { return number; }
@@ -94,9 +111,18 @@ struct Writer {
     template <class T>
     Value write(const std::vector<T>& list) const {
         Array items;
-        for (const T& item : list)
+        for (const T& item : list | std::views::take(listItems))
             items.push_back(write(item));
+        if (list.size() > listItems) items.push_back(countOf(list.size()));
         return items;
+    }
+
+    /// Stands for the items of a list that are not written.
+    static Value countOf(std::size_t items);
+
+    template <class T>
+    Value write(Id<T> id) const {
+        return write(id.field);
     }
 
     template <class T>
@@ -162,6 +188,23 @@ struct Reader {
         return read(value, secret.field);
     }
 
+    template <class T>
+    static bool read(const Value& value, Id<T> id) {
+        return read(value, id.field) && isPlayerId(id.field);
+    }
+
+    static bool isPlayerId(const std::string& id) { return id.size() <= kMaxPlayerIdBytes; }
+
+    template <class T>
+    static bool isPlayerId(const std::optional<T>& id) {
+        return !id || isPlayerId(*id);
+    }
+
+    template <class T>
+    static bool isPlayerId(const std::vector<T>& ids) {
+        return std::ranges::all_of(ids, [](const T& id) { return isPlayerId(id); });
+    }
+
     template <class Record>
     static bool read(const Value& value, Record& record) {
         const auto* values = std::get_if<Array>(&value);
@@ -198,10 +241,10 @@ std::optional<M> fromPacket(const Packet& packet) {
     return message;
 }
 
-/// The message's log line, with its secrets masked.
+/// The message's log line, with its secrets masked and its lists cut after `kLoggedItems`.
 template <Message M>
 std::string describe(const M& message) {
-    return describe(detail::Writer{.masksSecrets = true}.writeMessage(message));
+    return describe(detail::Writer{.masksSecrets = true, .listItems = kLoggedItems}.writeMessage(message));
 }
 
 }  // namespace moonharbor::wire

@@ -74,6 +74,8 @@ TEST_P(SecretsTest, TheLogsOfAWholeRunHoldNone) {
     const std::set<std::string> all = secrets();
     EXPECT_GE(all.size(), 8u);
     EXPECT_NE(text.find("CG_RE_LOGIN"), text.npos);
+    // The log's rate holds back nothing of an ordinary game.
+    EXPECT_EQ(log.heldBackLines(""), 0u);
     for (const std::string& secret : all) {
         EXPECT_EQ(text.find(secret), text.npos) << secret;
         EXPECT_EQ(text.find(Common::urlEncode(secret)), text.npos) << secret;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/net/Network.h"
+#include "engine/base/LogRate.h"
+#include "faults/CapturedLog.h"
 #include "modules/master/Protocol.h"
 #include "support/engine/EngineTest.h"
 #include "support/net/ScriptedPeer.h"
@@ -91,6 +93,24 @@ TEST_F(NetworkTest, DropsStrangePacketsAndLogsNeitherSecretsNorHeartbeats) {
     EXPECT_THAT(log, HasSubstr("packet 10006) has no handler!!"));
     EXPECT_THAT(log, Not(HasSubstr("hush")));
     EXPECT_THAT(log, Not(HasSubstr("HEARTBEAT")));
+}
+
+TEST_F(NetworkTest, AFloodOfManyKindsOfLinesIsLoggedAtABoundedRateAndEveryLineIsCounted) {
+    constexpr int kPackets = 20'000;
+    const CapturedLog log;
+    {
+        const LogRate rate{[] { return WallClock::getInstance().seconds(); }};
+        for (int number = 20'000; number < 20'000 + kPackets; ++number) {
+            peer.send({number, {}});
+            if (number % 200 == 0) stepFrame();
+        }
+        step(5);
+        EXPECT_LT(log.writtenLines(""), 1'500u);
+    }
+    // Each is logged as received, and as having no handler.
+    EXPECT_EQ(log.linesStoodFor("", ""), 2u * kPackets);
+    EXPECT_EQ(log.linesStoodFor("recv:", "recv: ") + log.heldBackLines("lines of other kinds"),
+              std::size_t{kPackets});
 }
 
 TEST_F(NetworkTest, ReportsEachLossOnceWithItsReasonAfterTheLastPacket) {

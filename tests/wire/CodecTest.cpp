@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "modules/face/Protocol.h"
 #include "modules/master/Protocol.h"
@@ -90,6 +90,40 @@ TEST(Codec, LogLinesMaskSecrets) {
           describe(CGReLogin{"svr", x, 0, x, x, 1}), describe(GCReLogin{x})}) {
         EXPECT_EQ(line.find(x), std::string::npos) << line;
     }
+}
+
+TEST(Codec, RefusesAMessageWithAPlayerIdTooLongToBeReal) {
+    const std::string longest(kMaxPlayerIdBytes, 'p');
+    const auto refusals = [](const std::string& id) {
+        return std::vector<bool>{
+            !fromPacket<GCRoomOnline>(toPacket(GCRoomOnline{.id = id})),
+            !fromPacket<GCRoomNightResult>(toPacket(GCRoomNightResult{.id1 = "p1", .id2 = id})),
+            !fromPacket<GCRoomVotingRet>(toPacket(GCRoomVotingRet{{{"p1", "p2"}, {"p3", id}}})),
+            !fromPacket<GCRoomPlayerInfo>(toPacket(GCRoomPlayerInfo{{.id = id}})),
+            !fromPacket<GCMatchResult>(toPacket(GCMatchResult{.list = {"p1", id}})),
+            !fromPacket<GCFaceGetPlayerInfoList>(toPacket(GCFaceGetPlayerInfoList{{{.id = id}}})),
+            !fromPacket<GCAskLogin>(toPacket(GCAskLogin{.account = id})),
+        };
+    };
+    EXPECT_THAT(refusals(longest), testing::Each(false));
+    EXPECT_THAT(refusals(longest + 'p'), testing::Each(true));
+
+    // A room's key and a name are no ids.
+    const std::string key(2000, 'k');
+    EXPECT_EQ(fromPacket<GCRoomOnlineJoin>(toPacket(GCRoomOnlineJoin{.roomKey = key}))->roomKey, key);
+    EXPECT_EQ(fromPacket<GCRoomPlayerInfo>(toPacket(GCRoomPlayerInfo{{.id = "p1", .name = key}}))->info.name,
+              key);
+}
+
+TEST(Codec, ALogLineShowsAFewItemsOfAListAndCountsTheRest) {
+    EXPECT_EQ(describe(GCRoomVotingRet{{{"p1", "p2"}, {"p3", "p2"}}}),
+              "10156\tGC_ROOM_VOTING_RET\t{{p1, p2}, {p3, p2}}");
+    GCRoomVotingRet ballot;
+    for (int voter = 0; voter < 2900; ++voter)
+        ballot.list.push_back({"p" + std::to_string(voter), "p0"});
+    EXPECT_EQ(describe(ballot),
+              "10156\tGC_ROOM_VOTING_RET\t{{p0, p0}, {p1, p0}, {p2, p0}, {p3, p0}, {p4, p0}, "
+              "{p5, p0}, {p6, p0}, {p7, p0}, …(2900 items)}");
 }
 
 TEST(FrameSplitter, FindsFramesHoweverTheStreamIsCut) {

@@ -38,7 +38,8 @@ void Network::networkHandler(const wire::Packet& packet) {
     // Only a template knows which values are secret, so a packet without one is logged without its values.
     const auto found = protoHandlers_.find(packet.number);
     if (found == protoHandlers_.end() || !found->second) {
-        logTraffic("recv:", wire::describe(wire::Packet{packet.number}));
+        if (logAdmits({"recv:", packet.number}))
+            logTraffic("recv:", wire::describe(wire::Packet{packet.number}));
         trace("packet {}) has no handler!!", packet.number);
     } else if (!found->second(packet)) {
         trace("packet {} does not fit its template and is dropped", packet.number);
@@ -46,7 +47,7 @@ void Network::networkHandler(const wire::Packet& packet) {
 }
 
 void Network::logTraffic(std::string_view direction, std::string_view description) {
-    trace("{}\t{}", direction, description);
+    writeLogLine(fmt::format("{}\t{}", direction, description));
 }
 
 void Network::registerProto(int packetId, Receiver receiver) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "native/CNetWork.h"
 #include "wire/Message.h"
@@ -81,10 +82,11 @@ private:
     static void log(std::string_view direction, const M& message) {
         constexpr int number = wire::kNumberOf<M>;
         if constexpr (number != PacketID::CG_HEARTBEAT && number != PacketID::GC_HEARTBEAT) {
-            logTraffic(direction, wire::describe(message));
+            if (logAdmits({direction, number})) logTraffic(direction, wire::describe(message));
         }
     }
 
+    /// `direction` is a literal, which names the kind of line for the log's rate with the packet number.
     static void logTraffic(std::string_view direction, std::string_view description);
     void registerProto(int packetId, Receiver receiver);
     void send(const wire::Packet& packet);

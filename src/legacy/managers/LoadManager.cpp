@@ -2,6 +2,7 @@
 
 #include <array>
 #include <sstream>
+#include <vector>
 
 #include "core/utils/DateTools.h"
 #include "engine/base/Log.h"
@@ -186,12 +187,15 @@ void LoadManager::compareOpenCached(const std::string& winName) {
 }
 
 void LoadManager::reportLeaks(const std::string& winName) const {
-    std::string left;
+    std::vector<std::string> left;
     for (const std::string& line : cachedTextures()) {
         const bool shared = line.find("image/share/SharedSource.png") != line.npos;
-        if (!shared && !snapshot_->contains(line)) left += line + '\n';
+        if (!shared && !snapshot_->contains(line)) left.push_back(line);
     }
-    if (!left.empty()) trace("[resource] {}窗口没有释放的资源：\n{}", winName, left);
+    if (left.empty()) return;
+    trace("[resource] {}窗口没有释放的资源：", winName);
+    for (const std::string& line : left)
+        logLine(line);
 }
 
 void LoadManager::memory_deal() {

@@ -81,7 +81,7 @@ struct FaceData {
 
 struct PlayerId {
     std::string id;
-    WIRE_FIELDS(id)
+    WIRE_FIELDS(wire::Id{id})
 
     bool operator==(const PlayerId&) const = default;
 };
@@ -89,7 +89,7 @@ struct PlayerId {
 struct PlayerFaceInfo {
     std::string id;
     FaceMyInfo info;
-    WIRE_FIELDS(id, info)
+    WIRE_FIELDS(wire::Id{id}, info)
 
     bool operator==(const PlayerFaceInfo&) const = default;
 };

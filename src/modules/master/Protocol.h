@@ -50,7 +50,8 @@ struct GCAskLogin {
     int isNew = 0;
     std::string msvrIP;
     int msvrPort = 0;
-    WIRE_MESSAGE(GCAskLogin, result, account, name, svrName, wire::Secret{token}, isNew, msvrIP, msvrPort)
+    WIRE_MESSAGE(GCAskLogin, result, wire::Id{account}, name, svrName, wire::Secret{token}, isNew, msvrIP,
+                 msvrPort)
 };
 
 /// The second step of a re-login.

@@ -16,7 +16,7 @@ struct GCMatchResult {
     int cnt = 0;                    // players matched so far
     int imputedTime = 0;            // expected seconds
     std::vector<std::string> list;  // their ids
-    WIRE_MESSAGE(GCMatchResult, roomModel, cnt, imputedTime, list)
+    WIRE_MESSAGE(GCMatchResult, roomModel, cnt, imputedTime, wire::Id{list})
 };
 
 struct CGMatchCancle {

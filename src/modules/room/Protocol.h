@@ -23,7 +23,7 @@ struct PlayerData {
     std::optional<PLAYING_TYPE> playing;
     std::optional<int> isOnline;  // 0 connected, 1 dropped
     std::optional<int> ext;       // 1 for an idiot whom a vote has revealed
-    WIRE_FIELDS(id, name, card, show, sex, icon, dead, pos, sheriff, playing, isOnline, ext)
+    WIRE_FIELDS(wire::Id{id}, name, card, show, sex, icon, dead, pos, sheriff, playing, isOnline, ext)
 
     bool operator==(const PlayerData&) const = default;
 };
@@ -43,7 +43,7 @@ struct SelectCardData {
 struct VoteEntry {
     std::string id;   // the voter
     std::string id1;  // the player voted for
-    WIRE_FIELDS(id, id1)
+    WIRE_FIELDS(wire::Id{id}, wire::Id{id1})
 
     bool operator==(const VoteEntry&) const = default;
 };
@@ -101,55 +101,55 @@ struct GCRoomCard {
 struct CGRoomActionWolfKill {
     std::string id;
     int op = 0;
-    WIRE_MESSAGE(CGRoomActionWolfKill, id, op)
+    WIRE_MESSAGE(CGRoomActionWolfKill, wire::Id{id}, op)
 };
 
 struct GCRoomActionWolfKill {
     std::string wolfId;
     std::string id;
     int selected = 0;  // 0 withdrawn
-    WIRE_MESSAGE(GCRoomActionWolfKill, wolfId, id, selected)
+    WIRE_MESSAGE(GCRoomActionWolfKill, wire::Id{wolfId}, wire::Id{id}, selected)
 };
 
 struct GCRoomActionWolfKillRet {
     std::string id;
-    WIRE_MESSAGE(GCRoomActionWolfKillRet, id)
+    WIRE_MESSAGE(GCRoomActionWolfKillRet, wire::Id{id})
 };
 
 struct CGRoomActionSeer {
     std::string id;
     int op = 0;
-    WIRE_MESSAGE(CGRoomActionSeer, id, op)
+    WIRE_MESSAGE(CGRoomActionSeer, wire::Id{id}, op)
 };
 
 struct GCRoomActionSeerRet {
     std::optional<int> ret;  // 2 nobody was inspected tonight
     std::string id;
     CARD_TYPE card{};
-    WIRE_MESSAGE(GCRoomActionSeerRet, ret, id, card)
+    WIRE_MESSAGE(GCRoomActionSeerRet, ret, wire::Id{id}, card)
 };
 
 struct CGRoomActionGuard {
     std::string id;
     int op = 0;
-    WIRE_MESSAGE(CGRoomActionGuard, id, op)
+    WIRE_MESSAGE(CGRoomActionGuard, wire::Id{id}, op)
 };
 
 struct GCRoomActionGuardRet {
     std::optional<int> ret;
     std::string id;
-    WIRE_MESSAGE(GCRoomActionGuardRet, ret, id)
+    WIRE_MESSAGE(GCRoomActionGuardRet, ret, wire::Id{id})
 };
 
 struct GCRoomActionGuardInfo {
     std::string id;
-    WIRE_MESSAGE(GCRoomActionGuardInfo, id)
+    WIRE_MESSAGE(GCRoomActionGuardInfo, wire::Id{id})
 };
 
 struct GCRoomActionWitchAntidote {
     std::string id;    // tonight's victim
     int antidote = 0;  // 1 while it is left
-    WIRE_MESSAGE(GCRoomActionWitchAntidote, id, antidote)
+    WIRE_MESSAGE(GCRoomActionWitchAntidote, wire::Id{id}, antidote)
 };
 
 struct CGRoomActionWitchAntidote {
@@ -170,25 +170,25 @@ struct GCRoomActionWitchPoison {
 struct CGRoomActionWitchPoison {
     std::string id;
     int op = 0;
-    WIRE_MESSAGE(CGRoomActionWitchPoison, id, op)
+    WIRE_MESSAGE(CGRoomActionWitchPoison, wire::Id{id}, op)
 };
 
 struct GCRoomActionWitchPoisonRet {
     std::optional<int> ret;
     std::string id;
-    WIRE_MESSAGE(GCRoomActionWitchPoisonRet, ret, id)
+    WIRE_MESSAGE(GCRoomActionWitchPoisonRet, ret, wire::Id{id})
 };
 
 struct CGRoomActionHunterShoot {
     std::string id;
     int op = 0;
-    WIRE_MESSAGE(CGRoomActionHunterShoot, id, op)
+    WIRE_MESSAGE(CGRoomActionHunterShoot, wire::Id{id}, op)
 };
 
 struct GCRoomActionHunterShootRet {
     std::string hunterId;
     std::string id;
-    WIRE_MESSAGE(GCRoomActionHunterShootRet, hunterId, id)
+    WIRE_MESSAGE(GCRoomActionHunterShootRet, wire::Id{hunterId}, wire::Id{id})
 };
 
 struct CGRoomSheriffSign {
@@ -198,7 +198,7 @@ struct CGRoomSheriffSign {
 
 struct GCRoomSheriffSignRet {
     std::string id;
-    WIRE_MESSAGE(GCRoomSheriffSignRet, id)
+    WIRE_MESSAGE(GCRoomSheriffSignRet, wire::Id{id})
 };
 
 struct CGRoomSheriffGiveUp {
@@ -207,31 +207,31 @@ struct CGRoomSheriffGiveUp {
 
 struct GCRoomSheriffGiveUp {
     std::string id;
-    WIRE_MESSAGE(GCRoomSheriffGiveUp, id)
+    WIRE_MESSAGE(GCRoomSheriffGiveUp, wire::Id{id})
 };
 
 struct CGRoomSheriffVoting {
     std::string id;
     int op = 0;
-    WIRE_MESSAGE(CGRoomSheriffVoting, id, op)
+    WIRE_MESSAGE(CGRoomSheriffVoting, wire::Id{id}, op)
 };
 
 struct GCRoomSheriffVotingRet {
     std::string id;
-    WIRE_MESSAGE(GCRoomSheriffVotingRet, id)
+    WIRE_MESSAGE(GCRoomSheriffVotingRet, wire::Id{id})
 };
 
 struct GCRoomNightResult {
     std::string id1;  // killed by the wolves
     std::string id2;  // poisoned
-    WIRE_MESSAGE(GCRoomNightResult, id1, id2)
+    WIRE_MESSAGE(GCRoomNightResult, wire::Id{id1}, wire::Id{id2})
 };
 
 struct GCRoomLastWord {
     std::string id;
     int isOnline = 0;
     int dt = 0;  // seconds
-    WIRE_MESSAGE(GCRoomLastWord, id, isOnline, dt)
+    WIRE_MESSAGE(GCRoomLastWord, wire::Id{id}, isOnline, dt)
 };
 
 struct GCRoomSpeech {
@@ -239,7 +239,7 @@ struct GCRoomSpeech {
     int isOnline = 0;
     int dt = 0;             // seconds
     std::vector<int> list;  // seats still to speak
-    WIRE_MESSAGE(GCRoomSpeech, id, isOnline, dt, list)
+    WIRE_MESSAGE(GCRoomSpeech, wire::Id{id}, isOnline, dt, list)
 };
 
 struct CGRoomSpeechEnd {
@@ -248,13 +248,13 @@ struct CGRoomSpeechEnd {
 
 struct GCRoomSpeechEnd {
     std::string id;
-    WIRE_MESSAGE(GCRoomSpeechEnd, id)
+    WIRE_MESSAGE(GCRoomSpeechEnd, wire::Id{id})
 };
 
 struct CGRoomVoting {
     std::string id;
     int op = 0;
-    WIRE_MESSAGE(CGRoomVoting, id, op)
+    WIRE_MESSAGE(CGRoomVoting, wire::Id{id}, op)
 };
 
 struct GCRoomVotingRet {
@@ -264,7 +264,7 @@ struct GCRoomVotingRet {
 
 struct GCRoomPkSpeech {
     std::string id;
-    WIRE_MESSAGE(GCRoomPkSpeech, id)
+    WIRE_MESSAGE(GCRoomPkSpeech, wire::Id{id})
 };
 
 struct CGRoomPkSpeechEnd {
@@ -273,13 +273,13 @@ struct CGRoomPkSpeechEnd {
 
 struct GCRoomPkSpeechEnd {
     std::string id;
-    WIRE_MESSAGE(GCRoomPkSpeechEnd, id)
+    WIRE_MESSAGE(GCRoomPkSpeechEnd, wire::Id{id})
 };
 
 struct CGRoomPkVoting {
     std::string id;
     int op = 0;
-    WIRE_MESSAGE(CGRoomPkVoting, id, op)
+    WIRE_MESSAGE(CGRoomPkVoting, wire::Id{id}, op)
 };
 
 struct GCRoomPkVotingRet {
@@ -289,7 +289,7 @@ struct GCRoomPkVotingRet {
 
 struct GCRoomDayVotingResult {
     std::string id;
-    WIRE_MESSAGE(GCRoomDayVotingResult, id)
+    WIRE_MESSAGE(GCRoomDayVotingResult, wire::Id{id})
 };
 
 struct CGRoomSpeechBegin {
@@ -299,7 +299,7 @@ struct CGRoomSpeechBegin {
 struct GCRoomSpeechBegin {
     std::string id;
     int can = 0;  // 1 refused: too many are talking
-    WIRE_MESSAGE(GCRoomSpeechBegin, id, can)
+    WIRE_MESSAGE(GCRoomSpeechBegin, wire::Id{id}, can)
 };
 
 struct CGRoomSpeechOver {
@@ -308,7 +308,7 @@ struct CGRoomSpeechOver {
 
 struct GCRoomSpeechOver {
     std::string id;
-    WIRE_MESSAGE(GCRoomSpeechOver, id)
+    WIRE_MESSAGE(GCRoomSpeechOver, wire::Id{id})
 };
 
 struct CGRoomRecord {
@@ -327,13 +327,13 @@ struct CGRoomQuit {
 struct GCRoomQuit {
     std::string id;
     PLAYING_TYPE playing{};
-    WIRE_MESSAGE(GCRoomQuit, id, playing)
+    WIRE_MESSAGE(GCRoomQuit, wire::Id{id}, playing)
 };
 
 struct GCRoomOnline {
     std::string id;
     int isOnline = 0;
-    WIRE_MESSAGE(GCRoomOnline, id, isOnline)
+    WIRE_MESSAGE(GCRoomOnline, wire::Id{id}, isOnline)
 };
 
 struct CGRoomWolfBomb {
@@ -342,7 +342,7 @@ struct CGRoomWolfBomb {
 
 struct GCRoomWolfBomb {
     std::string id;
-    WIRE_MESSAGE(GCRoomWolfBomb, id)
+    WIRE_MESSAGE(GCRoomWolfBomb, wire::Id{id})
 };
 
 struct CGRoomReady {
@@ -353,7 +353,7 @@ struct CGRoomReady {
 struct GCRoomReady {
     int op = 0;
     std::string id;
-    WIRE_MESSAGE(GCRoomReady, op, id)
+    WIRE_MESSAGE(GCRoomReady, op, wire::Id{id})
 };
 
 struct CGRoomGo {
@@ -382,7 +382,7 @@ struct GCRoomOnlineJoin {
 struct GCRoomShowCard {
     std::string id;
     CARD_TYPE card{};
-    WIRE_MESSAGE(GCRoomShowCard, id, card)
+    WIRE_MESSAGE(GCRoomShowCard, wire::Id{id}, card)
 };
 
 struct GCRoomEndInfo {

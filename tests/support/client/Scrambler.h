@@ -79,6 +79,11 @@ private:
     }
 
     template <class T>
+    void fill(wire::Id<T> id) {
+        fill(id.field);
+    }
+
+    template <class T>
     void fill(std::optional<T>& field) {
         if (!oneIn(6)) fill(field.emplace());
     }
