@@ -93,22 +93,26 @@ TEST_P(KilledProgramTest, AStartRemovesTheDraftsThatKilledWritesLeftAndNoOtherFi
     struct File {
         const char* name;
         bool old;
-        bool held;  // by a writer in another process
+        bool held;
         bool removed;
     };
     const File files[] = {
-        {"store.json.a1B2c3", true, false, true},     {"weixin-id.Zz09yX", true, false, true},
-        {"store.json.f4G5h6", false, false, false},  // its writer may not have locked it yet
-        {"weixin-id.k7L8m9", true, true, false},      {"store.json.damaged", true, false, false},
-        {"store.json.abc", true, false, false},       {"store.json.a-b_c.", true, false, false},
-        {"settings.json.q1w2e3", true, false, false},
+        {"store.json.a1B2c3", true, false, true},      // a flush cut short
+        {"weixin-id.Zz09yX", true, false, true},       // the identity's first write cut short
+        {"store.json.f4G5h6", false, false, false},    // its writer may not have locked it yet
+        {"weixin-id.k7L8m9", true, true, false},       // a slow write of another process
+        {"store.json.damaged", true, false, false},    // a damaged store, moved aside
+        {"store.json.abc", true, false, false},        // too short for a draft's name
+        {"store.json.a-b_c.", true, false, false},     // not letters and digits
+        {"settings.json.q1w2e3", true, false, false},  // another file's
     };
     std::vector<int> held;
     for (const File& file : files) {
         const std::string path = tempDir().write(file.name, R"({"token": "secret"})");
         if (file.old) age(path);
-        if (file.held) held.push_back(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-        if (file.held) flock(held.back(), LOCK_EX);
+        if (!file.held) continue;
+        held.push_back(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        flock(held.back(), LOCK_EX);
     }
 
     start();
