@@ -1,6 +1,7 @@
 // Any bytes, as a name from a server, are decoded, shaped, broken into lines and drawn as a label into a
 // frame's batches, both as they came and as a seat bounds and cuts them: nothing reads out of bounds, every
-// letter lands somewhere finite, and a line always takes at least one cluster.
+// letter lands somewhere finite, and a line always takes at least one cluster. As a server's message they are
+// bounded and fitted to a box, which they then fill no higher than it is, or than one line.
 
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/render/Canvas.h"
 #include "engine/text/Ellipsis.h"
+#include "engine/text/Paragraph.h"
 #include "engine/text/ShownText.h"
 #include "engine/text/TextNode.h"
 
@@ -51,6 +53,15 @@ void checkLayout(std::u32string_view text, const TextFormat& format) {
     check(std::isfinite(measureText(text, format.fontSize)));
 }
 
+/// In a square box of `width`, as a pop-up sets a message.
+void checkMessage(const std::string& bytes, float fontSize, float width) {
+    const std::u32string message = utf8::decode(shownText(bytes, kMessageBounds));
+    const FittedText fitted = fitParagraph(message, fontSize, fontSize / 2, {width, width});
+    checkLayout(fitted.text, {fitted.fontSize, {width, 0}});
+    const float height = TextLayout::of(fitted.text, {fitted.fontSize, {width, 0}}).size.height;
+    check(height == fitted.height && height <= std::max(width, fitted.fontSize * kLineHeight));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -66,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u32string shown = utf8::decode(shownText(bytes, kNameBounds));
     const std::u32string cut = ellipsized(shown, fontSize, std::max(width, 1.f));
     checkLayout(cut, {fontSize, {0, 0}});
+    checkMessage(bytes, fontSize, width);
 
     Director& director = Director::getInstance();
     const auto scene = std::make_shared<SceneNode>();
