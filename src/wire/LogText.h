@@ -14,8 +14,9 @@ inline constexpr std::size_t kLoggedBytes = 160;
 /// Bytes of the log that a whole line may take.
 inline constexpr std::size_t kLoggedLineBytes = 4096;
 
-/// Items of a list that a message's log line shows; the others are counted.
-inline constexpr std::size_t kLoggedItems = 8;
+/// Items of a list that a message's log line shows, the others counted: as many as a room has seats, so that
+/// an ordinary game's lists are logged whole.
+inline constexpr std::size_t kLoggedItems = 12;
 
 /// Control characters, line and paragraph separators, direction marks and overrides escaped as \n, \t or
 /// \u{202e}, and each byte that is not part of well-formed UTF-8 as \xff; past `kLoggedBytes`, cut before a

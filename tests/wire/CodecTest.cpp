@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "modules/face/Protocol.h"
@@ -121,9 +122,10 @@ TEST(Codec, ALogLineShowsAFewItemsOfAListAndCountsTheRest) {
     GCRoomVotingRet ballot;
     for (int voter = 0; voter < 2900; ++voter)
         ballot.list.push_back({"p" + std::to_string(voter), "p0"});
-    EXPECT_EQ(describe(ballot),
-              "10156\tGC_ROOM_VOTING_RET\t{{p0, p0}, {p1, p0}, {p2, p0}, {p3, p0}, {p4, p0}, "
-              "{p5, p0}, {p6, p0}, {p7, p0}, …(2900 items)}");
+    std::string shown;
+    for (int voter = 0; voter < 12; ++voter)
+        shown += fmt::format("{{p{}, p0}}, ", voter);
+    EXPECT_EQ(describe(ballot), "10156\tGC_ROOM_VOTING_RET\t{" + shown + "…(2900 items)}");
 }
 
 TEST(FrameSplitter, FindsFramesHoweverTheStreamIsCut) {

@@ -78,6 +78,8 @@ private:
         }
     }
 
+    /// `direction` is a literal: with the packet number it names the kind of line for the log's rate, which is
+    /// asked before the line is made.
     template <class M>
     static void log(std::string_view direction, const M& message) {
         constexpr int number = wire::kNumberOf<M>;
@@ -86,7 +88,6 @@ private:
         }
     }
 
-    /// `direction` is a literal, which names the kind of line for the log's rate with the packet number.
     static void logTraffic(std::string_view direction, std::string_view description);
     void registerProto(int packetId, Receiver receiver);
     void send(const wire::Packet& packet);
