@@ -1,6 +1,7 @@
 // Keeps what this process writes to its log, for as long as it exists.
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/base/Utf8.h"
 
 namespace moonharbor::test {
 
@@ -53,6 +56,18 @@ public:
             if (const auto held = count(line); held && held->second.starts_with(kind)) lines += held->first;
         }
         return lines;
+    }
+
+    /// Whether all of it is well-formed UTF-8 without controls but line ends and tabs, and without separators
+    /// or marks that move or turn the text after them.
+    bool isPlain() const {
+        const std::string all = text();
+        const std::u32string points = utf8::decode(all);
+        return utf8::encode(points) == all && std::ranges::none_of(points, [](char32_t c) {
+                   return (c < 0x20 && c != '\n' && c != '\t') || (c >= 0x7F && c <= 0x9F) || c == 0x061C ||
+                          c == 0x200E || c == 0x200F || (c >= 0x2028 && c <= 0x202E) ||
+                          (c >= 0x2066 && c <= 0x2069);
+               });
     }
 
 private:

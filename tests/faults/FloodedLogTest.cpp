@@ -1,7 +1,6 @@
 // A server that floods the client, or hands it texts made to look like the log's own lines: the log stays
 // small, holds only lines that the client wrote, and counts every line that it left out.
 
-#include <algorithm>
 #include <ranges>
 
 #include "engine/base/Log.h"
@@ -14,7 +13,6 @@ namespace {
 
 using namespace std::string_literals;
 using testing::HasSubstr;
-using testing::Not;
 
 class FloodedLogTest : public RoomTest {
 protected:
@@ -62,10 +60,7 @@ TEST_F(FloodedLogTest, AnAvatarConfigOfForgedLinesIsLoggedAsOneShortLineWithoutC
     EXPECT_LT(log.size(), 16u << 10);
     for (const auto line : std::views::split(log, '\n'))
         EXPECT_FALSE(std::string_view(line.begin(), line.end()).starts_with("recv:\t10156"));
-    const auto isControl = [](unsigned char c) { return (c < 0x20 && c != '\n' && c != '\t') || c == 0x7F; };
-    EXPECT_TRUE(std::ranges::none_of(log, isControl));
-    for (const char* mark : {"\u202E", "\u2066"})
-        EXPECT_THAT(log, Not(HasSubstr(mark)));
+    EXPECT_TRUE(captured.isPlain());
 }
 
 TEST_F(FloodedLogTest, ThreeHundredNightsOfLongBallotsLeaveAFewMegabytesOfLog) {

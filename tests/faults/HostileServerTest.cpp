@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "faults/Campaign.h"
+#include "faults/CapturedLog.h"
 #include "modules/master/Protocol.h"
 #include "modules/master/ServerDescriptor.h"
 #include "modules/match/Protocol.h"
@@ -31,6 +32,7 @@ protected:
 
     /// `arrive` leads from the login screen of a new player to the scene under attack.
     void attack(const std::function<void()>& arrive) {
+        const CapturedLog log;
         std::vector<wire::Packet> packets = scrambler.all();
         while (!packets.empty()) {
             beginAfresh();
@@ -46,6 +48,7 @@ protected:
         // Nothing that the client has stored may spoil its next run.
         beginAfresh();
         findLobby();
+        EXPECT_TRUE(log.isPlain());
     }
 
     void enter(std::string_view door) {
@@ -157,6 +160,7 @@ private:
 };
 
 TEST_P(HostileDescriptorTest, AnyAnswerLeavesTheClientRunning) {
+    const CapturedLog log;
     const WebPeer::Page sound = web.pages[kDescriptorPath];
     for (int round = 0; round < 15; ++round) {
         using enum WebPeer::Page::Delivery;
@@ -181,6 +185,7 @@ TEST_P(HostileDescriptorTest, AnyAnswerLeavesTheClientRunning) {
     web.pages[kDescriptorPath] = sound;
     startToLogin();
     findLobby();
+    EXPECT_TRUE(log.isPlain());
 }
 
 INSTANTIATE_CAMPAIGN(HostileDescriptorTest, 3);
