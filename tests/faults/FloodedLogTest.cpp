@@ -3,7 +3,6 @@
 
 #include <ranges>
 
-#include "engine/base/Log.h"
 #include "faults/CapturedLog.h"
 #include "modules/face/Protocol.h"
 #include "support/room/RoomTest.h"
@@ -28,11 +27,8 @@ protected:
         settle();
     }
 
-    /// Lets the client read what is left; the counts of lines held back are then written with the next line.
-    void settle() {
-        step(5);
-        trace("the flood is over");
-    }
+    /// Lets the client read what is left, after which the log writes what it held back.
+    void settle() { step(5); }
 };
 
 TEST_F(FloodedLogTest, OnlineNoticesFasterThanTheClientReadsThemLeaveAShortLogThatCountsThemAll) {

@@ -1,6 +1,7 @@
 #include "engine/base/LogRate.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include <fmt/core.h>
@@ -43,8 +44,8 @@ LogRate* LogRate::ofThisThread() {
 }
 
 bool LogRate::admits(const LogKind& name) {
+    reportDue();
     const double now = clock_();
-    if (kindsHeldBack_ > 0 && now >= nextReport_) reportDue(now);
     Kind& kind = kindOf(name, now);
     if (!mayWrite(kind, now)) {
         if (kind.heldBack++ == 0) ++kindsHeldBack_;
@@ -68,8 +69,18 @@ bool LogRate::mayWrite(Kind& kind, double now) {
     return true;
 }
 
+void LogRate::reportDue() {
+    const double now = clock_();
+    if (kindsHeldBack_ > 0 && now >= nextReport_) reportHeldBack(now);
+}
+
+double LogRate::secondsUntilReport() const {
+    if (kindsHeldBack_ == 0) return std::numeric_limits<double>::infinity();
+    return std::max(0.0, nextReport_ - clock_());
+}
+
 /// The count of a kind stands for its next line, so that counts come no faster than lines.
-void LogRate::reportDue(double now) {
+void LogRate::reportHeldBack(double now) {
     nextReport_ = now + kReportInterval;
     for (auto& [name, kind] : kinds_) {
         if (kind.heldBack > 0 && mayWrite(kind, now)) report(name, kind);

@@ -1,11 +1,12 @@
 // How fast the log may grow while a run is on, so that no server can fill a terminal or a disk: each kind of
 // line may come in a burst and then a few a second, and all kinds together in a larger burst and rate. What
-// is held back is counted, and written as "… N more like this: KIND" once that kind may write again (at the
-// next line of any kind), and at the latest when the run ends.
+// is held back is counted, and written as "… N more like this: KIND" once that kind may write again, and at
+// the latest when the run ends.
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "engine/base/Log.h"
@@ -41,6 +42,12 @@ public:
     /// Counts the line when it is held back; first writes the counts that are due.
     bool admits(const LogKind& kind);
 
+    /// Writes the counts that are due, for the frame loop to call when no line comes.
+    void reportDue();
+
+    /// Until reportDue() may have a count to write: infinite while nothing is held back.
+    double secondsUntilReport() const;
+
 private:
     /// Lines that may be written at once, filled up at a steady rate to a burst.
     struct Allowance {
@@ -57,7 +64,7 @@ private:
 
     Kind& kindOf(const LogKind& kind, double now);
     bool mayWrite(Kind& kind, double now);
-    void reportDue(double now);
+    void reportHeldBack(double now);
     void report(const LogKind& name, Kind& kind);
 
     Clock clock_;
