@@ -1,5 +1,6 @@
 #include "native/CNetWork.h"
 
+#include "engine/base/WallClock.h"
 #include "engine/scene/Scheduler.h"
 #include "transport/Connection.h"
 #include "wire/PacketID.h"
@@ -9,8 +10,14 @@ namespace {
 
 constexpr std::chrono::seconds kConnectTimeout{3};
 
-/// A flooding server cannot hold a frame up; the rest waits for the next one.
+/// A flooding server cannot hold a frame up: what a frame leaves waits, in order, for the next ones. Either
+/// bound is far above what a game asks of a frame (a handful of packets, a dozen milliseconds at most).
 constexpr int kMaxPacketsPerFrame = 256;
+constexpr double kMaxSecondsPerFrame = 0.025;
+
+/// What the system holds for us beyond that: a server that sends faster than we handle then waits, and an
+/// answer that it sends behind a flood arrives in seconds.
+constexpr std::size_t kReceiveBuffer = 256 * 1024;
 
 }  // namespace
 
@@ -30,6 +37,7 @@ void CNetWork::registerScriptHandler(Handler handler) {
 bool CNetWork::connect(const std::string& host, int port) {
     disconnect();
     if (auto socket = transport::Socket::connect(host, port, kConnectTimeout)) {
+        socket->limitReceiving(kReceiveBuffer);
         connection_ = std::make_shared<transport::Connection>(std::move(*socket));
         connected_ = true;
     }
@@ -39,6 +47,7 @@ bool CNetWork::connect(const std::string& host, int port) {
 void CNetWork::disconnect() {
     connection_.reset();
     connected_ = false;
+    behind_ = false;
 }
 
 void CNetWork::sendMsg(const wire::Packet& packet) {
@@ -48,7 +57,15 @@ void CNetWork::sendMsg(const wire::Packet& packet) {
 void CNetWork::poll() {
     // A handler may close or replace the connection, or end the whole run; any of these ends the pass.
     const std::weak_ptr polled = connection_;
-    for (int count = 0; count < kMaxPacketsPerFrame && !polled.expired() && connected_; ++count) {
+    // On the handed-in clock, which stands still through a test's frame, so that tests meet only the count.
+    const WallClock& clock = WallClock::getInstance();
+    const double start = clock.seconds();
+    behind_ = false;
+    for (int count = 0; !polled.expired() && connected_; ++count) {
+        if (count == kMaxPacketsPerFrame || (count > 0 && clock.seconds() - start >= kMaxSecondsPerFrame)) {
+            behind_ = true;
+            return;
+        }
         if (const std::optional<wire::Packet> packet = connection_->receive()) {
             deliver(*packet);
         } else if (connection_->isOpen()) {

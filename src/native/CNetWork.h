@@ -41,6 +41,9 @@ public:
 
     void sendMsg(const wire::Packet& packet);
 
+    /// Whether the last frame left packets for the next ones: the server has sent what is not handled yet.
+    bool isBehind() const { return behind_; }
+
 private:
     void poll();
     void deliver(const wire::Packet& packet) const;
@@ -48,6 +51,7 @@ private:
     std::shared_ptr<transport::Connection> connection_;
     Handler handler_;
     bool connected_ = false;
+    bool behind_ = false;
     std::uint64_t pollId_ = 0;
 };
 

@@ -15,7 +15,9 @@ public:
 
     void send(const wire::Packet& packet);
 
-    /// The next packet that has arrived whole. Also sends on what is queued, so call it regularly.
+    /// The next packet that has arrived whole. Also sends on what is queued, so call it regularly. Reads
+    /// from the socket only when no whole packet is left, so what waits stays with the system, which holds
+    /// the peer back once it is full.
     std::optional<wire::Packet> receive();
 
     /// A bad frame counts as a failure. Changes only when receive() answers nothing.

@@ -46,6 +46,7 @@ struct Socket::Impl {
     std::shared_ptr<asio::io_context> context;
     tcp::socket socket{*context};
     std::string queued;
+    std::size_t queueLimit = kMaxQueued;
     bool writeFailed = false;
     State state = State::Open;
 };
@@ -76,10 +77,14 @@ std::optional<Socket> Socket::connect(const std::string& host, int port, std::ch
 }
 
 void Socket::write(std::string_view bytes) {
-    impl_->writeFailed |= impl_->queued.size() + bytes.size() > kMaxQueued;
+    impl_->writeFailed |= impl_->queued.size() + bytes.size() > impl_->queueLimit;
     if (impl_->writeFailed) return;
     impl_->queued += bytes;
     flush();
+}
+
+void Socket::setQueueLimit(std::size_t bytes) {
+    impl_->queueLimit = bytes;
 }
 
 bool Socket::flush() {
@@ -110,6 +115,11 @@ std::string Socket::read() {
 
 Socket::State Socket::state() const {
     return impl_->state;
+}
+
+void Socket::limitReceiving(std::size_t bytes) {
+    asio::error_code ignored;
+    impl_->socket.set_option(asio::socket_base::receive_buffer_size(static_cast<int>(bytes)), ignored);
 }
 
 void Socket::reset() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ public:
     /// Queues what the system does not take at once. A peer that lets megabytes pile up fails the socket.
     void write(std::string_view bytes);
 
+    /// Sets how many bytes may pile up before that, four megabytes unless changed.
+    void setQueueLimit(std::size_t bytes);
+
     /// Sends more of the queue; true when none is left.
     bool flush();
 
@@ -32,6 +36,9 @@ public:
 
     /// Leaves Open only in read(), so everything that the peer sent before the end is read first.
     State state() const;
+
+    /// Bounds what the system keeps for this end, unread, before the peer has to wait.
+    void limitReceiving(std::size_t bytes);
 
     /// Ends the connection at once, in a way that the peer sees as a failure.
     void reset();

@@ -12,6 +12,7 @@ namespace {
 
 using namespace std::string_literals;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -21,9 +22,13 @@ using TestProtocol = wire::Module<CGHEARTBEAT, GCHEARTBEAT, CGReLogin, GCReLogin
 struct Recorder {
     std::vector<std::string> events;
     std::function<void()> onKick = [] {};
+    std::function<void()> onReLogin = [] {};
 
     void onGCHEARTBEAT(const GCHEARTBEAT&) { events.push_back("beat"); }
-    void onGCReLogin(const GCReLogin& message) { events.push_back(message.token); }
+    void onGCReLogin(const GCReLogin& message) {
+        events.push_back(message.token);
+        onReLogin();
+    }
     void onGCDisconnect(const GCDisconnect& message) {
         events.push_back("lost " + std::to_string(message.reason));
     }
@@ -139,6 +144,44 @@ TEST_F(NetworkTest, OurOwnDisconnectIsSilentAndDropsWhatWasQueued) {
     stepFrame();
     EXPECT_THAT(handler.events, ElementsAre("kick"));
     EXPECT_EQ(peer.connections(), 2);
+}
+
+TEST_F(NetworkTest, AFloodIsHandledAShareAFrameThenInOrderToItsEnd) {
+    constexpr int kFlood = 600;
+    struct Case {
+        double secondsEach;  // that the handler takes, on the handed-in clock
+        std::size_t inAFrame;
+    };
+    for (const auto [secondsEach, inAFrame] : {Case{0, 256}, Case{0.01, 3}, Case{1, 1}}) {
+        SCOPED_TRACE(secondsEach);
+        handler.events.clear();
+        handler.onReLogin = [this, secondsEach] { setWallTime(wallTime() + secondsEach); };
+        std::vector<std::string> expected;
+        for (int count = 0; count < kFlood; ++count)
+            peer.send(GCReLogin{expected.emplace_back(std::to_string(count))});
+        peer.close();
+        expected.emplace_back("lost 100");
+
+        stepFrame();
+        EXPECT_EQ(handler.events.size(), inAFrame);
+        EXPECT_TRUE(Network::isBehind());
+        for (int frame = 0; frame < kFlood && handler.events.size() < expected.size(); ++frame)
+            stepFrame();
+        EXPECT_THAT(handler.events, ElementsAreArray(expected));
+        EXPECT_FALSE(Network::isBehind());
+        ASSERT_TRUE(connect());
+    }
+}
+
+TEST_F(NetworkTest, OurOwnDisconnectDropsWhatAFloodLeftForLaterFrames) {
+    for (int count = 0; count < 300; ++count)
+        peer.send(GCReLogin{"stale"});
+    stepFrame();
+    Network::disconnect();
+    EXPECT_FALSE(Network::isBehind());
+    connect();
+    stepFrame();
+    EXPECT_EQ(handler.events.size(), 256);
 }
 
 TEST_F(NetworkTest, ConnectFailsWhenThereIsNobodyToReach) {

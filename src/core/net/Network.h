@@ -52,6 +52,9 @@ public:
     static bool connect(const std::string& host, int port);
     static void disconnect();
 
+    /// While true, what the server has sent is still being worked through, a share each frame.
+    static bool isBehind() { return TZ::CNetWork::getInst().isBehind(); }
+
     /// A registry only: received packets go to their module's handler and not to these listeners.
     void addMsgListener(int packetId, MsgFunction function, void* listener = nullptr);
     void removeMsgListenr(int packetId, MsgFunction function);

@@ -1,5 +1,6 @@
 #include "modules/master/MasterConnection.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/base/Stage.h"
@@ -135,7 +136,11 @@ void MasterConnection::idleBegin() {
 
 void MasterConnection::idle() {
     if (!connected_) return;
-    if (++heartBeat_ <= kMaxUnansweredHeartbeats) return Network::sendMsg(CGHEARTBEAT{heartBeat_});
+    // An answer waits its turn behind what the server sent before it, so a server that floods is not silent.
+    if (heartBeat_ < kMaxUnansweredHeartbeats || Network::isBehind()) {
+        heartBeat_ = std::min(heartBeat_ + 1, kMaxUnansweredHeartbeats);
+        return Network::sendMsg(CGHEARTBEAT{heartBeat_});
+    }
     heartBeat_ = 0;
     tryReLogin(Cause::Silence);
 }

@@ -10,7 +10,10 @@ namespace moonharbor::test {
 ClientTest::ClientTest() {
     clientSetup.settings.setDescriptorHost(web.hostAndPort());
     clientSetup.settings.reportHost = web.hostAndPort();
-    everyFrame = [this](double) { web.poll(); };
+    everyFrame = [this](double) {
+        web.poll();
+        peer.flush();
+    };
     describeServer();
 }
 

@@ -1,5 +1,6 @@
 #include "support/net/ScriptedPeer.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace moonharbor::test {
@@ -25,6 +26,10 @@ void ScriptedPeer::sendBytes(std::string_view bytes) {
     client().socket().write(bytes);
 }
 
+void ScriptedPeer::flush() {
+    if (client_) client_->socket().flush();
+}
+
 void ScriptedPeer::close() {
     poll();  // closing over unread bytes would be a reset
     client_.reset();
@@ -48,6 +53,7 @@ int ScriptedPeer::connections() {
 void ScriptedPeer::poll() {
     drain();
     while (auto socket = listener_ ? listener_->accept() : std::nullopt) {
+        socket->setQueueLimit(std::numeric_limits<std::size_t>::max());
         client_.emplace(std::move(*socket));
         ++connections_;
         drain();

@@ -34,6 +34,9 @@ public:
     void send(const wire::Packet& packet);
     void sendBytes(std::string_view bytes);
 
+    /// Sends on what the client was not ready for. The peer queues any amount, as a test asks.
+    void flush();
+
     /// The client sees reason 100.
     void close();
 
