@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -111,8 +110,8 @@ struct Writer {
     template <class T>
     Value write(const std::vector<T>& list) const {
         Array items;
-        for (const T& item : list | std::views::take(listItems))
-            items.push_back(write(item));
+        for (std::size_t i = 0; i < std::min(list.size(), listItems); ++i)
+            items.push_back(write(list[i]));
         if (list.size() > listItems) items.push_back(countOf(list.size()));
         return items;
     }

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <limits>
 #include <map>
 
 #include "engine/base/Log.h"
