@@ -15,8 +15,8 @@ constexpr std::chrono::seconds kConnectTimeout{3};
 constexpr int kMaxPacketsPerFrame = 256;
 constexpr double kMaxSecondsPerFrame = 0.025;
 
-/// What the system holds for us beyond that: a server that sends faster than we handle then waits, and an
-/// answer that it sends behind a flood arrives in seconds.
+/// What the system may hold for us unread: a server that sends faster than we handle then has to wait, and
+/// no more than seconds of work piles up on our side.
 constexpr std::size_t kReceiveBuffer = 256 * 1024;
 
 }  // namespace
