@@ -16,6 +16,7 @@
 #include "modules/face/LookCodec.h"
 #include "modules/master/Master.h"
 #include "modules/master/Protocol.h"
+#include "native/Device.h"
 #include "support/engine/Program.h"
 #include "support/face/EditorHands.h"
 #include "support/server/SocketPlayer.h"
@@ -115,8 +116,9 @@ TEST_P(KilledProgramTest, AStartRemovesTheDraftsThatKilledWritesLeftAndNoOtherFi
         flock(held.back(), LOCK_EX);
     }
 
+    // Only a phone logs in again by itself; a desktop stays at the login, and its start has removed them too.
     start();
-    waitForScene("main");
+    waitForScene(Device::getInstance().isPhone() ? "main" : "login");
     for (const File& file : files)
         EXPECT_NE(fs::exists(tempDir().path() + file.name), file.removed) << file.name;
     for (const int file : held)
