@@ -18,10 +18,11 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build DIR [TARGET...] builds in DIR, configuring it first with the options in the array `configure`.
+# build DIR [TARGET...] builds in DIR, configuring it first with the options in the array `configure`, on
+# `build_jobs` cores if it is set, else on CMAKE_BUILD_PARALLEL_LEVEL or every core.
 build() {
     local dir=$1
     shift
     cmake -S . -B "$dir" -G Ninja --log-level=WARNING "${configure[@]}"
-    cmake --build "$dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" ${1:+--target "$@"}
+    cmake --build "$dir" --parallel "${build_jobs:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}" ${1:+--target "$@"}
 }
