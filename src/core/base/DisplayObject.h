@@ -1,8 +1,11 @@
 // The base of everything drawn: one engine node with a name, a parent, listeners, timers and a life that
 // clear() ends. A cleared object keeps an empty node, so code that carries on after closing its own
 // screen does no harm.
-// `setScaleY`, `pauseAction`, `resumeAction`, `marginRight`, `marginBottom`, `marginLeft`, `setStageCenter`
-// have no caller in this client yet; they are kept with the rest of this set of operations.
+// `setScaleY`, `pauseAction` and `resumeAction`, `marginRight`, `marginBottom` and `marginLeft`,
+// `setStageCenter` and `changeParent` complete the node's geometry, actions and placing, and no screen calls
+// them yet. They are here so that a screen which stretches along one axis, freezes its animations while
+// something covers it, pins itself to an edge of its parent, sits in the design frame, or hands a child to
+// another parent without a jump on screen does it through its own object and not the engine node.
 #pragma once
 
 #include <memory>

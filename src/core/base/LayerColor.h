@@ -1,5 +1,6 @@
 // A rectangle of one colour, for masks and backdrops. Like any control it takes the touches inside it.
-// `setColor4` has no caller in this client yet; it is kept with the rest of this set of operations.
+// `setColor4` sets the colour and the opacity in one call. The masks and backdrops built today keep the
+// colour they are made with; a mask that changes its tint and shade together would call it.
 #pragma once
 
 #include "core/base/Control.h"

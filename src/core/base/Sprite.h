@@ -1,6 +1,7 @@
 // A control over one picture: from a file, from a frame of a loaded sheet, or empty.
-// `createWithSpriteFrameName`, `setSpriteFrameByName` have no caller in this client yet; they are kept with
-// the rest of this set of operations.
+// `createWithSpriteFrameName` and `setSpriteFrameByName` reach a frame of a loaded sheet by its name. Screens
+// show a sheet's frames through the Image controls of their layouts, so nothing calls them; code that puts a
+// sheet's picture on screen without a layout node, or swaps one by name, would.
 #pragma once
 
 #include <optional>

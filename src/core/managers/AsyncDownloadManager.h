@@ -1,6 +1,9 @@
 // The resource updater. It brings the release folder up to the announced resource version, wholly or not at
 // all: after a failure the good downloads wait in the download folder for the next try.
-// `isWorking` has no caller in this client yet; it is kept with the rest of this set of operations.
+// The updater runs only under the progress screen (`LoadingBarUI`), which the login screen's version check
+// would open before it logs in; nothing calls that check yet. `isWorking` tells such a caller whether an
+// update is already under way before it starts another. `KEY_HAD_DOWNLOADED` is a name of the store that the
+// updater reserves and neither writes nor reads.
 #pragma once
 
 #include <cstdint>

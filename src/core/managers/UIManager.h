@@ -1,7 +1,10 @@
 // Closes pop-ups and plays the buttons' sounds. It also keeps a stack of screens in the current scene, of
 // which only the top one exists, and a stack of child screens over that one.
-// `popChild`, `setTopParams`, `removeCurUIMask` have no caller in this client yet; they are kept with the
-// rest of this set of operations.
+// The live client uses only `removeUI`, `reset` and `playMusic`; the stacks are what the earlier game's
+// screens open through (`addUI`, `addChildUI`). `replaceUI2`, `hasChildUI`, `pushChild` and `popChild`,
+// `getTopParams` and `setTopParams`, `setUIStatus` and `removeCurUIMask` are the rest of that way of opening
+// screens, and no screen calls them: it suits a lobby screen opened by name with effects, covered by others,
+// and rebuilt with its saved status when they close.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,9 @@
 // A carousel of overlapping items. The one nearest the window's centre is focused: on top, opaque and at
 // full size. Every item needs a child "spr", whose opacity shows the focus.
-// `selectedItem` has no caller in this client yet; it is kept with the rest of this set of operations.
+// No layout of this client holds a focus list yet, so the whole carousel runs only under its tests. A screen
+// that lets the player pick one of a few large cards by swiping would build one from its layout, set
+// `setSelectedCB` to hear the pick, and read `selectedItem` when it has to know the focused card without
+// waiting for the next pick.
 #pragma once
 
 #include <functional>

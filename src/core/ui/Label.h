@@ -1,5 +1,7 @@
 // The text leaf. It takes the size of its text unless it is given a text box.
-// `setFontFillColor` has no caller in this client yet; it is kept with the rest of this set of operations.
+// `setFontFillColor` colours the glyphs alone, while `setColor` tints the whole label, its stroke with it.
+// The texts of this client are tinted whole or by their layouts; a text whose outline and fill differ in
+// colour, changed by code, would set both.
 #pragma once
 
 #include <concepts>

@@ -1,6 +1,9 @@
 // A scrolling run of items, from the top down or from left to right. It has no selection of its own:
 // screens listen on the items.
-// `setIndent` has no caller in this client yet; it is kept with the rest of this set of operations.
+// The one list in use, the login screen's server list, only fills and scrolls. `removeBackItem` (which cuts
+// the tail of a list in place, as a list that shortens while it is read would do) and `setIndent` (which
+// bends a horizontal row into an arc, for a row of cards) are there for the next list that needs them; only
+// their tests call them now.
 #pragma once
 
 #include "core/ui/ItemView.h"

@@ -1,7 +1,10 @@
 // Shows one window-sized page at a time. It raises "flipUnit" whenever a drag or a jump has come to rest
 // on a page. Pages count from 1.
-// `unitContainer`, `setSpeedMulti`, `getUnitsPosX` have no caller in this client yet; they are kept with the
-// rest of this set of operations.
+// Its two users, the avatar editor's catalogue and its colour pop-up, set the page count, jump to a page and
+// read the page shown. What they leave unused is for a paged screen with arrow buttons (`nextPage`,
+// `prePage`), a slower flip (`setSpeedMulti`), an indicator that follows the pages while they move
+// (`getUnitsPos`, `getUnitsPosX`, `getUnitsPosY`, `setUnitsPos`), an opening animation on the first page
+// (`beginAction`) or a walk over all pages at once (`unitContainer`).
 #pragma once
 
 #include <optional>
@@ -37,7 +40,6 @@ public:
 
     /// An index outside the pages does nothing.
     void selectUnit(int index, double seconds = 0.2);
-    /// Kept with the paged view's other moves, though no screen of this client pages by code.
     void nextPage() { selectUnit(currentUnit_ + 1); }
     void prePage() { selectUnit(currentUnit_ - 1); }
 
@@ -49,7 +51,7 @@ public:
     float getUnitsPosX() const { return getUnitsPos().x; }
     float getUnitsPosY() const { return getUnitsPos().y; }
     void setUnitsPos(Vec2 position) { moveNode()->setPosition(position); }
-    /// Runs the action on the first page. Kept with the paged view's other operations; no screen calls it.
+    /// Runs the action on the first page.
     void beginAction(engine::ActionPtr action) { unit(1).runAction(std::move(action)); }
 
 private:

@@ -1,6 +1,8 @@
 // A touch layer built from a layout. In multi-touch mode it hears every finger, and raises "multiTouch"
 // before it routes each.
-// `isMultiTouches` has no caller in this client yet; it is kept with the rest of this set of operations.
+// No layout or screen of this client builds a panel yet, so nothing reads `isMultiTouches`, `multiTouches` or
+// `multiCount` but their tests. A screen that takes gestures of two fingers, as pinching to zoom, would build
+// it in multi-touch mode and read them from its "multiTouch" listener.
 #pragma once
 
 #include <map>

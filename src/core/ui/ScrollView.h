@@ -1,7 +1,9 @@
 // Shows one content control through a clipped window. Released, the content eases back inside its bounds
 // or glides on and stops at one.
-// `updateMoveNodeHeight`, `addElement` have no caller in this client yet; they are kept with the rest of this
-// set of operations.
+// The lobby's mode cards, the avatar editor, the shop and the vote record hand it a content and scroll it.
+// `updateMoveNodeHeight` (the content grows while shown, as a log that lengthens), `clearMoveNode` (a list
+// emptied in place) and `addElement` (a window that grows by one element at a time below the others) are for
+// screens that change their content after the first fill; none of this client does yet.
 #pragma once
 
 #include "core/ui/DragView.h"
@@ -26,8 +28,6 @@ public:
 
     /// Clears the present content and adopts `content`, or builds one from the layout's template.
     void setMoveNode(ControlPtr content = nullptr);
-    /// Kept beside `setMoveNode`, which clears the same way, for a screen that empties its list; none does
-    /// yet.
     void clearMoveNode() { replaceContent(nullptr); }
     /// Works out the bounds, and puts a vertical content at rest.
     void refreshMoveNode();
