@@ -1,5 +1,7 @@
 // The question that leads a player who is short of diamonds to a top-up screen.
-// `showRechargeTips` has no caller in this client yet; it is kept with the rest of this set of operations.
+// Nothing calls it: the avatar editor and the shop, the screens that find a player short of money, ask with
+// the shop's own pop-ups. A screen outside the shop that needs diamonds the player lacks would call it,
+// handing it the way to open the shop on its diamonds page.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,10 @@
 // Compositions that play pictures, count, pulse, or act on a whole tree.
-// `play_countdown`, `setUiOpacity`, `setUIFade`, `setUIOpacityAll` have no caller in this client yet; they
-// are kept with the rest of this set of operations.
+// No screen of this client plays any of these yet; only the tests of some do. They are the ready-made effects
+// for the next screens: a strip of frames played from one picture (`a_play`), a game's start counted down in
+// digit pictures (`a_countdown`, `play_countdown`), cells that pop in one after another (`a_scale_seq`), a
+// balance that counts up to its new value (`a_num_rolling`), a press pulse on a button (`showScaleEffect`),
+// and a whole screen shown at an opacity or faded in or out in one call (`setUiOpacity`, `setUIFade`,
+// `setUIOpacityAll`).
 #pragma once
 
 #include <string>

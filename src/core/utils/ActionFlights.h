@@ -1,7 +1,10 @@
 // Compositions that send several nodes flying, as coins fly to a purse. `each` is called whenever one of
 // them has arrived and been removed.
-// `a_copy_disperse`, `a_diverse_move_SpeedDown` have no caller in this client yet; they are kept with the
-// rest of this set of operations.
+// No screen of this client sends anything flying yet, so only tests call them (`a_copy_disperse` and
+// `a_diverse_move_SpeedDown` not even those). A shop or reward screen that shows coins or items reaching the
+// player's balance would: `a_copy_move` and `a_four_move` for a few given pictures, `a_move_SpeedDown` and
+// `a_diverse_move_SpeedDown` for a burst of copies of one picture, and `a_copy_disperse` for a burst that
+// stays where it lands.
 #pragma once
 
 #include <string>

@@ -1,9 +1,11 @@
 // One-call fades, moves and turns. Times are seconds and points lie in the parent's space. A chain runs
 // beside those already on the object, and ends without its end call when the object is removed.
-// `a_fadeIn_delay_fadeOut`, `a_move_movefade`, `a_moveBy_cell`, `a_move_easein`, `a_move_easeout`,
-// `a_move_scale`, `a_image_up_move`, `a_scale_fadein_bs`, `a_scale_fadeout`, `a_scale_moveto`, `a_shake`,
-// `a_rotate`, `a_jump`, `a_repeate` have no caller in this client yet; they are kept with the rest of this
-// set of operations.
+// The rematch banner (`RoomMatchUI`) uses `a_fadein`, `a_fadeout`, `a_fadeout_move`, `a_emove_fadeIn`,
+// `a_move_fadein_bs` and `a_forever_move`; no other screen calls any of them yet. The rest are the same
+// one-call animations for the next screens that need one: other fades and moves, a floating tip
+// (`a_image_up_move`), pops and shrinks (`a_scale_*`), a shake, a rocking (`a_rotate`) or a card turned over
+// (`a_overturn`), jumps, a call repeated at intervals (`a_repeate`), and a piece that hops across the cells
+// of a board (`a_sequence_jump_moveCell`, `a_roleJump_moveCell`).
 #pragma once
 
 #include <functional>

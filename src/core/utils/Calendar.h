@@ -1,6 +1,9 @@
 // Days, countdown texts and the daily event schedule. Times are Unix times, and dates are local.
-// `isToday`, `getDHMSByTime` have no caller in this client yet; they are kept with the rest of this set of
-// operations.
+// Of these only `GetTodayTime` and `getDCTime` have a caller, the earlier game's shop. The others are for a
+// screen that shows a day or a time left: whether a stored time is today (`isToday`), a duration split into
+// days, hours, minutes and seconds (`getDHMSByTime`), the day of the server's life (`getServerDay`), and the
+// times to and since an event of the daily schedule (the `getCronEvent*` helpers, over `CronStr2List` and
+// `ParseCron`); only the tests of some of them call them.
 #pragma once
 
 #include <cstdint>

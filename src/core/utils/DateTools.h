@@ -1,7 +1,8 @@
 // Texts and numbers from Unix times, in the device's time zone, and from durations in whole seconds.
-// `getMiliSecond`, `getDate`, `getCurrTime`, `getYear`, `getYearInt`, `getMonth`, `getDay`, `getHour`,
-// `getMinute`, `getSecond`, `toDateInt` have no caller in this client yet; they are kept with the rest of
-// this set of operations.
+// The live client uses `getTime`, `toFormatString` and `getCurrTimeMinute` (the room's top bar shows the
+// phone's clock with it). The other texts and numbers, and the day test `isOneDayPass`, are for a screen that
+// dates something, as a record of past games, a mail or a countdown to an event; no screen of this client
+// does yet, and only tests call some of them.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,8 @@
 // Small ready-made pictures and animations.
-// `addAttrTips`, `getDrawBoxNode`, `createAnimation` have no caller in this client yet; they are kept with
-// the rest of this set of operations.
+// `addAttrTips` (a "name+value" tip that floats up, as a stat that has just grown), `getDrawBoxNode` (a
+// rectangle's outline, for seeing hit boxes while debugging) and `createAnimation` (frames of a loaded sheet
+// played in order by their numbered names) have no caller; they are for a screen that rewards the player, for
+// a debugging overlay, and for a sheet animation that has no layout node.
 #pragma once
 
 #include <optional>

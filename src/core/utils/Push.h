@@ -1,4 +1,10 @@
 // Remote push and local notifications. Nothing happens on a desktop.
+// The daily notifications replace their alarms with `cancelAllLocalTimer` and `setAlarmTimer`, and their
+// start routine, which nothing runs yet, binds remote push with `init`, `startPush` and `setAccount`. The
+// rest of the bridge is for a settings screen that switches push off, unbinds the account or sets quiet hours
+// (`stopPush`, `delAccount`, `setSilentTime`, `delSilentTime`), for a server that aims pushes at groups of
+// players (`setTags`, `delTags`), and for a reminder of one event at a given time or at once
+// (`setLocalTimer`, `cancelLocalTimer`, `cancelAlarmTimer`, `addNotify`).
 #pragma once
 
 #include <span>

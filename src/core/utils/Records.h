@@ -1,6 +1,7 @@
 // Helpers for records whose shape is known only at run time, which here are JSON values.
-// `deepCopy`, `GetTbNum`, `printR` have no caller in this client yet; they are kept with the rest of this set
-// of operations.
+// Nothing calls them: the client's records are typed structs. `deepCopy` and `GetTbNum` serve code that
+// handles a JSON record it does not know the shape of, as a table read from a file, and `printR` dumps one to
+// the log while debugging on the desktop.
 #pragma once
 
 #include <optional>

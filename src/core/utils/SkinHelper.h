@@ -1,5 +1,5 @@
-// Picks nodes out of a layout. Kept with the layout helpers a screen may use, though no screen of this client
-// needs them today.
+// Picks nodes out of a layout, for a screen that builds a control from part of another's layout, as a cell
+// without some of its children; no screen of this client does yet.
 #pragma once
 
 #include <optional>

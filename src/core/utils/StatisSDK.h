@@ -1,4 +1,9 @@
 // Reports to the statistics service. Nothing happens on a desktop.
+// Nothing of this client reports yet. A phone build that counts its players would call `setPlayerInfo` after
+// a login and `setPlayerLevel` when a level changes, `pay` when the server confirms a purchase with money,
+// `buy`, `use` and `reward` as coins are spent and given, and `startLevel`, `failLevel` and `finishLevel`
+// around a game. The account types and the gender are `setPlayerInfo`'s values; the event names are for the
+// event calls, which send nothing, the service counting no events.
 #pragma once
 
 #include <string>

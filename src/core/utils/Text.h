@@ -1,6 +1,9 @@
 // Splitting, measuring and encoding UTF-8 texts.
-// `RandomRoleName`, `getStringFromTable` have no caller in this client yet; they are kept with the rest of
-// this set of operations.
+// `RandomRoleName` (a Chinese name of a surname and two given characters, for a nickname dice that wants a
+// real-looking name rather than `randomRoleName`'s adjective and noun), `checkRolename` (a role name's rule,
+// for a screen that checks a name before it sends it) and `getStringFromTable` (a text carried as a list of
+// byte values, as the earlier game's HTTP answers did) have no caller; nor has `urlDecode`, which only the
+// dev server uses, to read what `urlEncode` wrote.
 #pragma once
 
 #include <cstdint>

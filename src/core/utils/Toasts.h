@@ -1,6 +1,7 @@
 // Passing messages on the current scene. A text given alone is shown as it is, whatever it holds; only
 // a literal followed by values is read as a format.
-// `showMsgWithParam` has no caller in this client yet; it is kept with the rest of this set of operations.
+// `showMsgWithParam` has no caller: every toast of this client is a literal, checked when it is built. It is
+// for a toast whose text comes from a data table with "%d" and "%s" tags in it.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,9 @@
 // The store channel's account, its payments and role reports, and the way out of the program.
-// `getMetaData` has no caller in this client yet; it is kept with the rest of this set of operations.
+// The live client uses `init`, `exit`, and `login` and `logout` from the login screen; `charge`, the three
+// role reports, `getChannel` and `getMetaData`, with the payment results, complete the bridge for a store
+// channel's build, whose shop would charge through the channel and whose session would report the player's
+// role on entering the server, on creating it and on a level change. `getMetaData` answers nothing on every
+// platform.
 #pragma once
 
 #include <functional>
@@ -54,8 +58,7 @@ public:
     /// `price` is that of one unit, in fen. No result comes back: the game server confirms purchases.
     static void charge(const std::string& productName, int price, int count, const PayInfo& payInfo);
 
-    // Android only. The SDK's three role reports, kept whole for the Android build, though nothing in this
-    // client sends them yet.
+    // Android only.
     void enterGamerServer() const { reportRole("enterServer"); }
     void createRole() const { reportRole("createRole"); }
     void levelChange() const { reportRole("levelUp"); }
