@@ -1,7 +1,9 @@
 // A conventional audio-engine face over the native sound command, with two switches of its own. The command
 // knows no volumes, handles or preloading, so those operations do nothing; screens use SoundManager instead.
-// `preloadMusic`, `rewindMusic`, `willPlayMusic`, `pauseEffect` have no caller in this client yet; they are
-// kept with the rest of this set of operations.
+// Nothing in the client calls it; only its tests do. It is for a build whose sound goes through the native
+// command rather than the engine's audio: the sound manager would then play through it and set `setMusicOn`
+// and `setEffectOn` with its own switches. `preloadMusic`, `rewindMusic`, `willPlayMusic`, `pauseEffect` and
+// the volumes only complete that face.
 #pragma once
 
 #include <functional>

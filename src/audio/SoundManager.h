@@ -1,6 +1,9 @@
 // What every screen plays its music and effects through: the player's two switches, the sound folder, and a
 // registry of the effects loaded so far. A path without "res/sound/" in it is taken from that folder.
-// `stopAllSounds` has no caller in this client yet; it is kept with the rest of this set of operations.
+// `stopAllSounds` has no caller and does nothing, so that effects play out across a change of screen.
+// `preLoadSoundList` and `listLoadedSound` have no caller but their tests, since every effect is loaded when
+// it is first played: a screen that must not stall on its first effect would preload its effects on opening,
+// and read the registry to see what is loaded and kept.
 #pragma once
 
 #include <map>
@@ -44,7 +47,6 @@ public:
     /// Without a handle, stops the effect that anyone started last.
     void stopSound(std::optional<SoundHandle> handle = {});
 
-    /// Does nothing: effects play out across a change of screen.
     void stopAllSounds() {}
 
     bool isMusicEnabled() const { return isMusicEnabled_; }

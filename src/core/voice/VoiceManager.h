@@ -1,6 +1,8 @@
 // Room voice as the screens see it. It acts on phones only, remembers at most one room, and retries or gives
 // up each engine call by its result; no failure reaches the player.
-// `voicePause` has no caller in this client yet; it is kept with the rest of this set of operations.
+// `voicePause` and `voiceResume` are for the host's background and foreground hooks, which pause and resume
+// only the music today; nothing calls them. `voicePause` does nothing, so a conversation goes on while the
+// game is in the background, and `voiceResume` wakes the engine again should the phone have stopped it there.
 #pragma once
 
 #include <cstdint>
