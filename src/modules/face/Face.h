@@ -1,6 +1,9 @@
 // The avatar singleton: every look that the client knows, the palette and the cart, and the avatar requests.
-// `getItemList`, `getCategoryInfo`, `goWeixinPay` have no caller in this client yet; they are kept with the
-// rest of this set of operations.
+// `getItemList`, `getCategoryInfo` and `goWeixinPay` ask the server for what the editor takes from its own
+// tables today: the items of a category page by page, the categories, and a WeChat payment for the cart
+// (whose answer the handler already turns into a payment). An editor that loads its catalogue from the
+// server, or that sells looks for money, would call them; nothing does yet, and the answers to the first two
+// are dropped.
 #pragma once
 
 #include <algorithm>

@@ -1,7 +1,11 @@
 // The player session: who is logged in, what they own, and the connection that carries it all. It raises
 // LoginSuccess, MasterRefresh and EnterScene.
-// `isMusicON`, `isEffectON` have no caller in this client yet; they are kept with the rest of this set of
-// operations.
+// `isMusicON` and `isEffectON` give the sound switches as the server last stored them, where the sound
+// manager's switches may since have been flipped in the room's settings dialog; a settings screen that shows
+// or sends the stored choice would read them. `getServerTime` and the integer half of the per-account storage
+// (`getDBIntVal`, `setDBIntVal`) have no caller but their tests: they are for code that counts in the
+// server's time rather than the phone's, as a countdown to an event, and for a module that keeps a number per
+// account.
 #pragma once
 
 #include <cstdint>
@@ -93,8 +97,6 @@ public:
 
     void enterBackground();
     void enterForeground() {}
-    /// Kept with the moment it records, though nothing in this client reads it yet.
-    std::time_t getStopTime() const { return stopTime_; }
 
     /// Closes the connection and puts every field back to its default.
     void release();
@@ -105,7 +107,9 @@ private:
     PlayerRecord player_;
     std::unique_ptr<MasterConnection> connection_;
     std::time_t serverClockOffset_ = 0;
-    std::time_t stopTime_;  ///< of the last move to the background
+    /// Of the last move to the background. Nothing reads it yet: it is what a return to the foreground would
+    /// measure the time away by.
+    std::time_t stopTime_;
 };
 
 }  // namespace moonharbor

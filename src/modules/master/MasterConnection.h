@@ -1,6 +1,7 @@
 // The session's line to the game server: the login handshakes, the heartbeat, and getting back after a
 // lost connection. No step of a handshake has a time-out.
-// `getHeartBeat` has no caller in this client yet; it is kept with the rest of this set of operations.
+// `getHeartBeat` has no caller. It counts the heartbeats the server has not answered yet, so a mark of the
+// connection's health, shown before a reconnect starts, would read it.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,8 @@
 // The session's constants and texts.
-// `ASK_LOGIN_ERR_MSG` has no caller in this client yet; it is kept with the rest of this set of operations.
+// Nothing reads `ASK_LOGIN_ERR_MSG`, the texts of the two reasons for which the server refuses a login: a
+// refused login shows "登录失败" whatever the reason, and a login screen that told the reasons apart would
+// show these instead. Nor is `TIMER_RE_LOGIN_TIMEOUT` read, how long a re-login may take, which a re-login
+// that gives up would need, or `TIMER_ADD_PHYSICS`, the period of the earlier game's stamina.
 #pragma once
 
 #include <optional>

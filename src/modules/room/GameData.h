@@ -1,7 +1,10 @@
 // The phase store: which room the client is in, the phases it has seen, and the history of the game night
 // by night. It lasts across scenes and games.
-// `isGameBegin`, `isSpeech`, `getGameRejoinKey` have no caller in this client yet; they are kept with the
-// rest of this set of operations.
+// Every screen asks for the phase it shows by name, so nothing asks what the current phase is in general:
+// `getGameKey` (read only by tests), `isGameBegin`, `isSpeech` and `getCurrentGameProcessDt` are for code
+// that follows whatever phase is on, as a banner that tells a player who has just come back what is happening
+// and for how long. `getGameRejoinKey` has no reader: the server's key of an offered rejoin is held from the
+// offer until the display area clears it, for a rejoin that has to send it back.
 #pragma once
 
 #include <map>
@@ -51,7 +54,6 @@ public:
 
     /// The seconds announced for a phase, or 10 when it has never come.
     int getGameProcessDt(std::optional<Phase> key) const;
-    /// Kept with the phase store's queries; every screen asks for the phase it shows by name.
     int getCurrentGameProcessDt() const { return getGameProcessDt(gameCurId_); }
 
     /// Absent until the first phase of the run.

@@ -1,7 +1,9 @@
 // The roster: the client's mirror of who sits in the room, and the rules that screens ask of it. It lasts
 // across scenes. Every setter of a record announces PLAYER_INFO_UPDATE before it returns.
-// `getGoodList`, `getWolfListId`, `isDead`, `refreshSortPos2Id` have no caller in this client yet; they are
-// kept with the rest of this set of operations.
+// `getWolfList`, `getGoodList` and `getWolfListId` (a camp, by the cards the roster holds), `isDead`, and
+// `refreshSortPos2Id` (the seated players' ids in seat order) have no caller: the screens ask of one player
+// or one seat at a time. They are for a screen that shows a whole camp or the table in seat order, as a
+// summary of the game that lists the wolves apart from the good.
 //
 // A server can name any number of players, so of those outside the room (without a seat, or whose seat a
 // later record has taken) only the latest few keep a record, a ready flag or a seer's mark here. Mine and the

@@ -1,5 +1,7 @@
 // One entry of the checkout. It starts ticked.
-// `getCoin` has no caller in this client yet; it is kept with the rest of this set of operations.
+// `getCoin` has no caller: the entries and the totals take their currency icons from their layouts. It is for
+// a checkout that needs a currency's icon alone in an entry's frame, as the head of a row of that currency's
+// entries.
 #pragma once
 
 #include "modules/face/ui/FaceTaggedCell.h"

@@ -12,7 +12,11 @@ namespace moonharbor {
 
 class BaseOpUI : public BaseUI {
 public:
-    /// Hands the last tapped seat to onSeatConfirmClick, for a picker with a confirm button.
+    // For a picker with confirm and close buttons of its own; none has them, since a tap sends its pick at
+    // once, so nothing calls these or overrides their hooks. Such a picker would wire its confirm button to
+    // onConfirmClick, which hands the last tapped seat to onSeatConfirmClick (or asks the player to pick one
+    // first), and its close button to onQuitClick, which removes the picker and then calls
+    // onQuitClickCallback.
     void onConfirmClick();
     void onQuitClick();
 

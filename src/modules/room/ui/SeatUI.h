@@ -1,6 +1,8 @@
 // One seat: who sits there, what I may know of that player, and the passing marks of the current phase.
 // It keeps no game state; refreshData redraws it from the roster's record at its number.
-// `endClear` has no caller in this client yet; it is kept with the rest of this set of operations.
+// `endClear` has no caller: at the end of a game each seat is redrawn from the roster, with the cards the
+// player may see. A room that turns every seat's card face up once the game is over would call it on each
+// seat.
 #pragma once
 
 #include <optional>
