@@ -33,8 +33,7 @@ void Device::openURL(const std::string& url) const {
     if (system_.openURL) system_.openURL(url);
 }
 
-void Device::copyToClipboard(const std::string& text) {
-    clipboard_ = text;
+void Device::copyToClipboard(const std::string& text) const {
     if (system_.copyToClipboard) system_.copyToClipboard(text);
 }
 

@@ -47,16 +47,12 @@ public:
     static bool isSpecialInput() { return false; }
 
     void openURL(const std::string& url) const;
-    void copyToClipboard(const std::string& text);
-
-    /// The text last copied by this run.
-    const std::string& getClipboard() const { return clipboard_; }
+    void copyToClipboard(const std::string& text) const;
 
 private:
     DevicePlatform platform_;
     System system_;
     std::string deviceId_;
-    std::string clipboard_;
 };
 
 }  // namespace moonharbor

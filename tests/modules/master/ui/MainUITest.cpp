@@ -10,7 +10,6 @@
 #include "modules/master/ui/MainUI.h"
 #include "modules/match/Protocol.h"
 #include "modules/recharge/Protocol.h"
-#include "native/Device.h"
 #include "scene/MainScene.h"
 #include "support/client/ClientTest.h"
 
@@ -26,6 +25,7 @@ protected:
     MainUITest() {
         clientSetup.settings.tipGroup = "135792468";
         clientSetup.settings.playersGroup = "246813579";
+        clientSetup.system.copyToClipboard = [this](const std::string& text) { copied_ = text; };
         logIn(
             {.identifier = 10001, .name = "爱笑的海豹", .sex = 2, .money = 1200, .rmb = 66, .inviteCnt = 3});
     }
@@ -34,6 +34,7 @@ protected:
     void sendLook() { send(GCFaceGetInfo{toWire(defaultLook(FaceSex::Female))}); }
 
     const double evening_ = wallTime();  // 21:00
+    std::string copied_;                 // by the host's clipboard
 };
 
 TEST_F(MainUITest, DailyTipCoversTheFirstLobbyOfEachDay) {
@@ -46,7 +47,7 @@ TEST_F(MainUITest, DailyTipCoversTheFirstLobbyOfEachDay) {
     tap("noviceModel");
     EXPECT_FALSE(peer.take<CGMatchStart>());
     tap("qq");
-    EXPECT_EQ(Device::getInstance().getClipboard(), "135792468");
+    EXPECT_EQ(copied_, "135792468");
     EXPECT_THAT(toasts(), ElementsAre("已复制"));
 
     stage().replaceScene(make<MainScene>());
