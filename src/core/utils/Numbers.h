@@ -1,4 +1,7 @@
 // Small sums, and named runs of numbers.
+// `getTouchUseCount`, `mixVal` and `demixVal`, and `newEnum` have no caller but their tests. They are for a
+// "+" button held down to add many items at once, for a number such as a balance kept disguised in memory,
+// and for a list whose names come from data rather than from an enum.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,6 @@
 // A first-in, first-out queue that is safe to read and pop when empty.
+// Nothing of the client uses it yet, only its test: it is for text or messages shown one at a time in the
+// order they came, as a rich text fed a run at a time.
 #pragma once
 
 #include <deque>

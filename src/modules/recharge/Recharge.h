@@ -30,6 +30,9 @@ public:
     static void paySi(int id);
     /// Buys the diamond pack `diId`; with `isAuto` the server also exchanges it for the silver pack `siId`.
     static void paySiNeedDi(int siId, int diId, bool isAuto, RechargeDefine::PayMethod payMethod);
+    /// Tells the server the App Store's result code for the current order. Nothing calls it: the store's
+    /// answer only shows a toast (the server confirms every purchase), and a shop that lets the server hear
+    /// of a cancelled or failed purchase would send it from that answer.
     static void sendIapResult(std::string code);
 };
 

@@ -27,7 +27,10 @@ public:
     /// Without an entry, the one that start-up would choose.
     void setSvr(std::optional<ServerEntry> svr = {});
 
-    // No control of this build leads to the operations below.
+    // No control of this build leads to the operations below. They are the login paths of a build that
+    // checks for new resources before it logs in (checkVersion, with a fresh server list while the chosen
+    // server is down), and of a store channel's build, which takes the platform account from the channel's
+    // own login (onSDKLogin; onReset logs out of it again).
 
     /// Fetches the server list anew, asking the player before each retry.
     void requestServerList();
