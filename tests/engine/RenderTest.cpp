@@ -600,6 +600,35 @@ TEST_F(RenderTest, APartialRepaintLeavesWhatAWholeOneWouldDraw) {
     }
 }
 
+TEST_F(RenderTest, APartThatAnOpaquePictureFillsIsPaintedFromThatPictureUp) {
+    // A backdrop, a stencilled clip that reaches over the panel's edge, the panel, and a notice on it that
+    // fades.
+    box(scene(), {0, 0, 1080, 1920}, kBlue);
+    box(*put<ClippingNode>(scene(), {500, 800}, std::make_shared<SpriteNode>(disc(600))),
+        {-300, -300, 600, 600}, kGreen);
+    const NodePtr panel = box(scene(), {100, 400, 800, 800}, kWhite);
+    const NodePtr notice = box(scene(), {300, 700, 400, 100}, kRed);
+    const NodePtr straddling = box(scene(), {0, 1150, 300, 100}, kRed);
+    renderer().render(director(), {.age = 1});
+
+    // Only the first is painted from the panel up; the others show what lies under it.
+    const std::pair<const char*, std::function<void(int frame)>> cases[] = {
+        {"the notice on the panel", [&](int frame) { notice->setOpacity(255 - frame * 20); }},
+        {"a box over the panel's edge", [&](int frame) { straddling->setOpacity(255 - frame * 20); }},
+        {"the panel itself", [&](int frame) { panel->setOpacity(255 - frame * 20); }},
+    };
+    for (const auto& [name, change] : cases) {
+        for (int frame = 1; frame <= 3; ++frame) {
+            change(frame);
+            ASSERT_TRUE(renderer().render(director(), {.age = 1}));
+            if (name == cases[0].first) {
+                EXPECT_EQ(renderer().getStats().drawCalls, 2);
+            }
+            ASSERT_EQ(stalePixels({.age = 1}), 0) << name << ", frame " << frame;
+        }
+    }
+}
+
 TEST_F(RenderTest, MemoryForAFrameOfManyShapesIsGivenBackOnceFramesNeedFarLess) {
     const SpriteFrame dot = picture(4, kWhite);
     Random& random = Random::getInstance();
@@ -668,6 +697,16 @@ TEST_F(RenderTest, AFrameReportsWhatItPaintedInTheWindow) {
     corner->setPosition({110, 200});
     near->setPosition({170, 200});
     EXPECT_EQ(renderer().render(director(), keeping)->areas.size(), 1u);
+
+    // So are two crowds of changes far apart, however many shapes they hold.
+    std::vector<NodePtr> crowds;
+    for (int i = 0; i < 80; ++i)
+        crowds.push_back(
+            box(scene(), {i < 40 ? 300.f + i : 800.f + i, i < 40 ? 300.f : 1500.f, 20, 20}, kRed));
+    renderer().render(director(), keeping);
+    for (const NodePtr& node : crowds)
+        node->setColor(kGreen);
+    EXPECT_EQ(renderer().render(director(), keeping)->areas.size(), 2u);
 
     corner->setPosition({120, 200});
     EXPECT_TRUE(renderer().render(director(), {.origin = origin, .age = 0})->whole);

@@ -16,6 +16,13 @@ constexpr bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
 }
 
+/// Whether `inner` lies within `outer`, but for a hundredth of a pixel, as rounding leaves.
+constexpr bool encloses(const Rect& outer, const Rect& inner) {
+    constexpr float kSlack = 0.01f;
+    return outer.x <= inner.x + kSlack && outer.y <= inner.y + kSlack &&
+           outer.right() >= inner.right() - kSlack && outer.top() >= inner.top() - kSlack;
+}
+
 constexpr Rect rectBetween(float left, float bottom, float right, float top) {
     return {left, bottom, std::max(right - left, 0.f), std::max(top - bottom, 0.f)};
 }

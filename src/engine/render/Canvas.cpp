@@ -23,12 +23,6 @@ constexpr float kHalvingScale = 0.42f;
 /// Switching blending off pays for the extra draw call only from about this many pixels.
 constexpr float kUnblendedArea = 160 * 160;
 
-bool encloses(const Rect& outer, const Rect& inner) {
-    constexpr float kSlack = 0.01f;
-    return outer.x <= inner.x + kSlack && outer.y <= inner.y + kSlack &&
-           outer.right() >= inner.right() - kSlack && outer.top() >= inner.top() - kSlack;
-}
-
 /// Whether an opaque upright rectangle that shows as `cover` within `clip` paints again every pixel that a
 /// shape within `shape` may paint. Within the clip, a margin keeps a rounding of either from letting a row
 /// of pixels through; at its edges, where both end, none is needed.
@@ -109,7 +103,8 @@ template <class Count>
 std::size_t bytesOf(const std::vector<Batch>& batches, const Count& count) {
     std::size_t bytes = count(batches) * sizeof(Batch);
     for (const Batch& batch : batches) {
-        bytes += count(batch.triangles) * sizeof(Vertex) + count(batch.shapes) * sizeof(Rect) +
+        bytes += count(batch.triangles) * sizeof(Vertex) +
+                 (count(batch.shapes) + count(batch.covers)) * sizeof(Rect) +
                  count(batch.footprints) * sizeof(std::uint32_t);
     }
     return bytes;
@@ -164,6 +159,7 @@ void Canvas::keepSpare(Batch&& batch) {
     spare.triangles.clear();
     spare.shapes.clear();
     spare.footprints.clear();
+    spare.covers.clear();
 }
 
 std::size_t Canvas::usedBytes() const {
@@ -279,10 +275,13 @@ void Canvas::addRect(const SpriteFrame& frame, const Rect& source, const Rect& a
     const int halvings =
         halvingsFor(frame, {scale.x * area.width / source.width, scale.y * area.height / source.height});
     const bool blended = !covers && (!opaque || bounds.width * bounds.height < kUnblendedArea);
-    addFan({frame.texture, halvings, blended, brush.effect}, bounds, quad);
+    Batch& batch = addFan({frame.texture, halvings, blended, brush.effect}, bounds, quad);
+    // Smaller opaque pictures seldom fill a repainted part, and are left out.
+    if (!blended && upright && stencil_ == Stencil{})
+        batch.covers.push_back(intersection(batch.shapes.back(), scissor_.value_or(batch.shapes.back())));
 }
 
-void Canvas::addFan(Material material, const Rect& bounds, std::span<const Vertex> fan) {
+Batch& Canvas::addFan(Material material, const Rect& bounds, std::span<const Vertex> fan) {
     material.stencil = stencil_;
     if (scissor_ && !encloses(*scissor_, bounds)) material.scissor = scissor_;
     const Rect shown = intersection(bounds, clip_);
@@ -300,6 +299,7 @@ void Canvas::addFan(Material material, const Rect& bounds, std::span<const Verte
     for (std::size_t i = 2; i < fan.size(); ++i) {
         batch.triangles.insert(batch.triangles.end(), {fan[0], fan[i - 1], fan[i]});
     }
+    return batch;
 }
 
 // A crowd of one sheet's pictures at all sizes would otherwise take a draw call for every few of them.
@@ -314,6 +314,7 @@ bool Canvas::joinSizes(const Material& material) {
         first->triangles.insert(first->triangles.end(), batch.triangles.begin(), batch.triangles.end());
         first->shapes.insert(first->shapes.end(), batch.shapes.begin(), batch.shapes.end());
         first->footprints.insert(first->footprints.end(), batch.footprints.begin(), batch.footprints.end());
+        first->covers.insert(first->covers.end(), batch.covers.begin(), batch.covers.end());
         first->bounds = hull(first->bounds, batch.bounds);
         halvings = std::min(halvings, batch.material.halvings);
         keepSpare(std::move(batch));

@@ -36,6 +36,8 @@ struct Batch {
     std::vector<Vertex> triangles;
     std::vector<Rect> shapes;
     std::vector<std::uint32_t> footprints;  // of its shapes, by their place in the window's canvas
+    /// Where an unblended upright shape of it, unstencilled, paints every pixel again; pixels, whole or not.
+    std::vector<Rect> covers;
     Rect bounds;
     bool takesAnySize = false;
 };
@@ -91,7 +93,7 @@ public:
 
 private:
     void addRect(const SpriteFrame& frame, const Rect& source, const Rect& area, const Brush& brush);
-    void addFan(Material material, const Rect& bounds, std::span<const Vertex> fan);
+    Batch& addFan(Material material, const Rect& bounds, std::span<const Vertex> fan);
     void dropShapes();
     void keepSpare(Batch&& batch);
 

@@ -10,7 +10,7 @@
 namespace moonharbor::engine {
 namespace {
 
-/// Beyond this many changed shapes a frame takes one rectangle around them all, and at most this many
+/// Beyond this many changes apart a frame takes one rectangle around them all, and at most this many
 /// rectangles in any case: each costs a pass over the frame's batches.
 constexpr std::size_t kMostShapesApart = 64;
 constexpr std::size_t kMostAreas = 4;
@@ -26,6 +26,28 @@ float areaOf(const Rect& rect) {
 /// Whether they overlap or share some of an edge.
 bool meet(const Rect& a, const Rect& b) {
     return a.x <= b.right() && b.x <= a.right() && a.y <= b.top() && b.y <= a.top();
+}
+
+/// Folds each rectangle into a kept one that it overlaps or touches, so that the many shapes of one change,
+/// such as a notice's letters, become one area at the cost of a pass over the few areas kept.
+std::vector<Rect> gather(std::span<const Rect> shapes) {
+    std::vector<Rect> areas;
+    for (Rect shape : shapes) {
+        for (auto met = areas.begin(); met != areas.end();) {
+            if (!meet(*met, shape)) {
+                ++met;
+                continue;
+            }
+            shape = hull(shape, *met);
+            *met = areas.back();
+            areas.pop_back();
+            met = areas.begin();  // the larger rectangle may meet another
+        }
+        areas.push_back(shape);
+        if (areas.size() > kMostShapesApart)
+            return {std::accumulate(shapes.begin(), shapes.end(), shapes.front(), hull)};
+    }
+    return areas;
 }
 
 /// Joins rectangles that overlap or touch, and then the pairs that waste least, until few are left.
@@ -71,8 +93,7 @@ std::vector<Rect> changedAreas(std::span<const Footprint> before, std::span<cons
     addUnmatched(before, after);
     addUnmatched(after, before);
     std::erase_if(areas, isEmpty);
-    if (areas.size() > kMostShapesApart)
-        areas = {std::accumulate(areas.begin(), areas.end(), areas.front(), hull)};
+    areas = gather(areas);
     mergeNearest(areas);
     return areas;
 }

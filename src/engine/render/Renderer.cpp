@@ -125,6 +125,23 @@ private:
     float drawn_ = 0;
 };
 
+/// The last batch with an opaque picture that paints all of `part` again, under which nothing shows there.
+std::size_t firstShownIn(std::span<const Batch> batches, const Rect& part) {
+    for (std::size_t index = batches.size(); index-- > 0;) {
+        const std::vector<Rect>& covers = batches[index].covers;
+        if (std::ranges::any_of(covers, [&](const Rect& cover) { return encloses(cover, part); }))
+            return index;
+    }
+    return 0;
+}
+
+/// Whether anything from `first` on is drawn through the stencil within `part`.
+bool testsStencil(std::span<const Batch> batches, std::size_t first, const Rect& part) {
+    return std::ranges::any_of(batches.subspan(first), [&](const Batch& batch) {
+        return batch.material.stencil != Stencil{} && overlap(batch.bounds, part);
+    });
+}
+
 /// Of the shapes' pixels, those within `part`, if any.
 float areaOf(std::span<const Rect> shapes, const std::optional<Rect>& part) {
     return std::accumulate(shapes.begin(), shapes.end(), 0.f, [&](float sum, const Rect& shape) {
@@ -325,20 +342,28 @@ void Renderer::submit(const Canvas& canvas, const TexturePtr& target, Vec2 origi
 void Renderer::submitPart(const Canvas& canvas, const Transform& projection,
                           const std::function<void(const std::optional<Rect>&)>& cutTo,
                           std::optional<Rect> clearing, std::optional<Rect> only) {
+    const std::span<const Batch> batches = canvas.getBatches();
+    // A part that an opaque picture fills is painted from that picture up, and needs no clearing.
+    const std::size_t firstShown = only ? firstShownIn(batches, *only) : 0;
+    const bool keepsMarks = firstShown > 0 && testsStencil(batches, firstShown, *only);
     applyStencil({});
     cutTo(clearing);
     // The stencil shares its words with a depth buffer that nothing tests: clearing both writes them whole.
-    glClear((canvas.isCovered() ? 0 : GL_COLOR_BUFFER_BIT) |
-            (canvas.usesStencil() ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0));
+    const GLbitfield clears = (canvas.isCovered() || firstShown > 0 ? 0 : GL_COLOR_BUFFER_BIT) |
+                              (canvas.usesStencil() ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0);
+    if (clears) glClear(clears);
 
-    const std::span<const Batch> batches = canvas.getBatches();
     HandOver handOver(handsOverInPieces_, canvas.getSize());
     GLint next = 0;
     for (std::size_t index = 0; index < batches.size(); ++index) {
         const Batch& batch = batches[index];
         const auto count = static_cast<GLsizei>(batch.triangles.size());
         const GLint first = std::exchange(next, next + count);
-        if ((only && !overlap(*only, batch.bounds)) || lowersNeedlessly(batches, index)) continue;
+        // Marks in the stencil are kept where something above the picture is drawn through them.
+        const bool hidden = index < firstShown && (batch.material.stencil.paints() || !keepsMarks);
+        if (hidden || (only && !overlap(*only, batch.bounds)) || lowersNeedlessly(batches, index)) continue;
+        const float area = areaOf(batch.shapes, only);
+        if (area == 0) continue;
 
         const Material& material = batch.material;
         programs_->use(material, projection);
@@ -346,7 +371,7 @@ void Renderer::submitPart(const Canvas& canvas, const Transform& projection,
         setEnabled(GL_BLEND, material.blended);
         applyStencil(material.stencil);
         cutTo(only ? intersection(*only, material.scissor.value_or(*only)) : material.scissor);
-        drawTriangles(first, count, areaOf(batch.shapes, only), handOver);
+        drawTriangles(first, count, area, handOver);
         ++stats_.drawCalls;
         stats_.triangles += count / 3;
     }
