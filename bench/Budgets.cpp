@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -51,7 +53,8 @@ Program probe(const char* name) {
 /// The real client against the real dev server, each time with an empty data directory.
 class RealPrograms {
 public:
-    RealPrograms() {
+    /// With `serverSeed` the dev server's bots play alike each time.
+    explicit RealPrograms(std::optional<int> serverSeed = std::nullopt) : server_(serverCommand(serverSeed)) {
         const std::string line = server_.awaitLine("listening");
         descriptor_ = fmt::format("127.0.0.1:{}", std::stoi(line.substr(line.find('=') + 1)));
     }
@@ -69,9 +72,15 @@ public:
     }
 
 private:
+    std::vector<std::string> serverCommand(std::optional<int> seed) const {
+        std::vector<std::string> command{"moonharbor-devserver", "--http-port",   "0", "--game-port", "0",
+                                         "--data-dir",           accounts_.path()};
+        if (seed) command.insert(command.end(), {"--seed", std::to_string(*seed)});
+        return command;
+    }
+
     test::TempDir accounts_;
-    Program server_{
-        {"moonharbor-devserver", "--http-port", "0", "--game-port", "0", "--data-dir", accounts_.path()}};
+    Program server_;
     std::string descriptor_;
 };
 
@@ -103,35 +112,60 @@ double shareOfACore(const Program& program) {
 void printStillScreen() {
     RealPrograms().runToLogin([](Program& client, double) {
         std::this_thread::sleep_for(2s);
-        printAmount("a still screen (login, with music), of one core", shareOfACore(client) * 100, "%", 3);
+        printAmount("a still screen (login, music to a dummy device), of one core",
+                    shareOfACore(client) * 100, "%", 3);
     });
 }
 
-/// A new player in a real window, tapping through to a ten-seat room, where the first speech is measured.
-void printRealWindow() {
-    const RealPrograms programs;
-    const RealWindow window;
-    const test::TempDir data;
-    Program client = window.startClient(
+/// The card of each mode in the lobby, in pixels of the real window from its top-left.
+constexpr int kSixSeats = 290;
+constexpr int kTenSeats = 470;
+
+/// The client in the real window, as a new player who has not played before.
+Program startNewPlayer(const RealWindow& window, const RealPrograms& programs, const test::TempDir& data) {
+    return window.startClient(
         {"moonharbor", "--descriptor", programs.descriptor(), "--data-dir", data.path(), "--clock", "20:00"});
+}
+
+/// Logs in from the drawn login screen, keeps the name, closes the welcome and taps a mode's card.
+void enterGame(const RealWindow& window, Program& client, int card) {
     const auto tapAfter = [&](std::string_view line, int x, int y) {
         client.awaitLine(line);
         std::this_thread::sleep_for(1s);  // for the screen's opening animation
         window.tap(client, x, y);
     };
-
-    client.awaitLine("scene login is drawn");
-    std::this_thread::sleep_for(2s);
-    printAmount("a still screen in the real window (login, with music), of one core",
-                shareOfACore(client) * 100, "%", 1);
-
     window.tap(client, 270, 855);               // log in
     tapAfter("scene main is drawn", 270, 775);  // keep the name and enter
     tapAfter("add:MainTip", 466, 198);          // close the welcome
-    tapAfter("clear:MainTip", 270, 470);        // ten players
-    client.awaitLine("GC_ROOM_SPEECH_BEGIN");
+    tapAfter("clear:MainTip", 270, card);
+}
+
+/// The login screen, and the first speech of a ten-seat room. Then a six-seat game whose dev server ties the
+/// first day's vote, where each tie-break speech begins with a notice that fades.
+void printRealWindow() {
+    const RealWindow window;
+    {
+        const RealPrograms programs;
+        const test::TempDir data;
+        Program client = startNewPlayer(window, programs, data);
+        client.awaitLine("scene login is drawn");
+        std::this_thread::sleep_for(2s);
+        printAmount("a still screen in the real window (login, music to a dummy device), of one core",
+                    shareOfACore(client) * 100, "%", 1);
+        enterGame(window, client, kTenSeats);
+        client.awaitLine("GC_ROOM_SPEECH_BEGIN");
+        std::this_thread::sleep_for(1s);
+        printAmount("a day's speech in the real window, of one core", shareOfACore(client) * 100, "%", 10);
+    }
+    constexpr int kTiedOnTheFirstDay = 2;
+    const RealPrograms programs(kTiedOnTheFirstDay);
+    const test::TempDir data;
+    Program client = startNewPlayer(window, programs, data);
+    client.awaitLine("scene login is drawn");
+    enterGame(window, client, kSixSeats);
+    client.awaitLine("GC_ROOM_PK_SPEECH");
     std::this_thread::sleep_for(1s);
-    printAmount("a day's speech in the real window, of one core", shareOfACore(client) * 100, "%", 10);
+    printAmount("a tie-break speech in the real window, of one core", shareOfACore(client) * 100, "%", 10);
 }
 
 void printGame() {
@@ -208,7 +242,8 @@ void printWholeFrames() {
 
 void printGrowth() {
     Program changes = probe("growth");
-    printAmount("growth over 200 scene changes and 20 restarts", awaitFigure(changes, "growth"), " MB", 5);
+    printAmount(fmt::format("growth over {} scene changes and 20 restarts", kGrowthTours * kChangesPerTour),
+                awaitFigure(changes, "growth"), " MB", 5);
     printAmount("textures left over", awaitFigure(changes, "textures"), "", 0);
     printAmount("nodes left over", awaitFigure(changes, "nodes"), "", 0);
 

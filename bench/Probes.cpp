@@ -118,7 +118,6 @@ void tour(Session& session, NodeCensus& census) {
 
 /// Bytes a scene change, from a straight line fitted to the readings in megabytes taken after each tour.
 double bytesPerChange(const std::vector<double>& megabytes) {
-    constexpr double kChangesPerTour = 6;
     const auto n = static_cast<double>(megabytes.size());
     const double meanTour = (n - 1) / 2;
     const double mean = std::accumulate(megabytes.begin(), megabytes.end(), 0.0) / n;

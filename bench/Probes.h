@@ -6,8 +6,9 @@
 
 namespace moonharbor::bench {
 
-/// Of the probe "growth": each is six scene changes, from the lobby to the editor, the shop and a room.
+/// Of the probe "growth": each tour is six scene changes, from the lobby to the editor, the shop and a room.
 inline constexpr int kGrowthTours = 34;
+inline constexpr int kChangesPerTour = 6;
 
 /// One of the probes that printProbes lists; the figures go to the standard output, among the client's log.
 void runProbe(std::string_view name, int tours = kGrowthTours);
