@@ -81,8 +81,8 @@ private:
         }
     }
 
-    /// `direction` is a literal: with the packet number it names the kind of line for the log's rate, which is
-    /// asked before the line is made.
+    /// `direction` is a literal: with the packet number it names the kind of line for the log's rate, which
+    /// is asked before the line is made.
     template <class M>
     static void log(std::string_view direction, const M& message) {
         constexpr int number = wire::kNumberOf<M>;

@@ -10,8 +10,8 @@ namespace moonharbor::engine {
 
 /// A pixel's stencil value counts the nested stencil clips it is inside of.
 struct Stencil {
-    /// Test at level 0 is no stencil at all. Beneath tests even there: it is drawn after marks that were moved
-    /// before it, so that it leaves out what they mark.
+    /// Test at level 0 is no stencil at all. Beneath tests even there: it is drawn after marks that were
+    /// moved before it, so that it leaves out what they mark.
     enum class Use { Test, Beneath, Raise, Lower };
 
     Use use = Use::Test;  // Raise and Lower draw no colour
