@@ -629,6 +629,30 @@ TEST_F(RenderTest, APartThatAnOpaquePictureFillsIsPaintedFromThatPictureUp) {
     }
 }
 
+TEST_F(RenderTest, APartWhollyWithinAClipsOpaqueMarkIsPaintedWithoutTheStencil) {
+    // A backdrop, a clip whose mark is a disc with a known opaque square in it and whose content fills it,
+    // and notices that fade: on the square, and over the disc's edge.
+    SpriteFrame mark = disc(600);
+    mark.opaqueArea = {100, 100, 400, 400};
+    box(scene(), {0, 0, 1080, 1920}, kBlue);
+    box(*put<ClippingNode>(scene(), {500, 800}, std::make_shared<SpriteNode>(mark)), {-300, -300, 600, 600},
+        kGreen);
+    const NodePtr inside = box(scene(), {400, 750, 200, 100}, kRed);
+    const NodePtr straddling = box(scene(), {150, 780, 200, 60}, kRed);
+    renderer().render(director(), {.age = 1});
+
+    // On the square, the clip's content and the notice are all there is; elsewhere the marks are drawn.
+    const std::pair<const NodePtr&, int> cases[] = {{inside, 2}, {straddling, 4}};
+    for (const auto& [notice, drawCalls] : cases) {
+        for (int frame = 1; frame <= 3; ++frame) {
+            notice->setOpacity(static_cast<std::uint8_t>(255 - frame * 20));
+            ASSERT_TRUE(renderer().render(director(), {.age = 1}));
+            EXPECT_EQ(renderer().getStats().drawCalls, drawCalls);
+            ASSERT_EQ(stalePixels({.age = 1}), 0) << drawCalls << ", frame " << frame;
+        }
+    }
+}
+
 TEST_F(RenderTest, MemoryForAFrameOfManyShapesIsGivenBackOnceFramesNeedFarLess) {
     const SpriteFrame dot = picture(4, kWhite);
     Random& random = Random::getInstance();

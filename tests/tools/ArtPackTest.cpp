@@ -35,6 +35,13 @@ protected:
         return exportSource(root_ / name, root_ / "kit", root_ / "out");
     }
 
+    /// The value under `key` in the record of `frame`.
+    static pugi::xml_node entryOf(const pugi::xml_document& plist, const std::string& frame,
+                                  const std::string& key) {
+        const auto query = "//key[.='" + frame + "']/following-sibling::dict[1]/key[.='" + key + "']";
+        return plist.select_node(query.c_str()).node().next_sibling();
+    }
+
     test::TempDir folder_;
     const fs::path root_ = folder_.path();
 };
@@ -48,8 +55,7 @@ TEST_F(ArtPackTest, SheetTrimsFramesAndRepeatsTheirEdges) {
     ASSERT_TRUE(plist.load_file((root_ / "out/A.plist").c_str()));
 
     const auto entry = [&](const std::string& frame, const std::string& key) {
-        const auto query = "//key[.='" + frame + "']/following-sibling::dict[1]/key[.='" + key + "']";
-        return plist.select_node(query.c_str()).node().next_sibling();
+        return entryOf(plist, frame, key);
     };
     EXPECT_STREQ(entry("red.png", "sourceColorRect").child_value(), "{{5,7},{11,9}}");
     EXPECT_STREQ(entry("red.png", "sourceSize").child_value(), "{40,30}");
@@ -66,6 +72,31 @@ TEST_F(ArtPackTest, SheetTrimsFramesAndRepeatsTheirEdges) {
             }
         }
     }
+}
+
+TEST_F(ArtPackTest, ALargeFrameTellsWhereItIsOpaqueWithAMargin) {
+    pack("B.sheet.svg", R"(
+        <symbol id="panel" viewBox="0 0 200 120"><rect width="200" height="120" rx="16" fill="red"/></symbol>
+        <symbol id="ring" viewBox="0 0 120 120"><circle cx="60" cy="60" r="50" fill="none" stroke="red"
+          stroke-width="8"/></symbol>)");
+    const auto picture = Bitmap::load(root_ / "out/B.png");
+    pugi::xml_document plist;
+    ASSERT_TRUE(plist.load_file((root_ / "out/B.plist").c_str()));
+    const auto entry = [&](const std::string& frame, const std::string& key) {
+        return entryOf(plist, frame, key);
+    };
+    EXPECT_FALSE(entry("ring.png", "opaqueRect"));
+
+    Area frame, opaque;
+    std::sscanf(entry("panel.png", "frame").child_value(), "{{%d,%d},{%d,%d}}", &frame.x, &frame.y,
+                &frame.width, &frame.height);
+    ASSERT_EQ(std::sscanf(entry("panel.png", "opaqueRect").child_value(), "{{%d,%d},{%d,%d}}", &opaque.x,
+                          &opaque.y, &opaque.width, &opaque.height),
+              4);
+    // Within the corners' reach on one side or the other, and five pixels in from where it stops.
+    EXPECT_GE(opaque.width * opaque.height, 150 * 90);
+    const Area margin{frame.x + opaque.x - 5, frame.y + opaque.y - 5, opaque.width + 10, opaque.height + 10};
+    EXPECT_TRUE(picture.isOpaque(margin));
 }
 
 TEST_F(ArtPackTest, PicturesBorrowFromTheKitAndFromSourcesWithClashingIds) {

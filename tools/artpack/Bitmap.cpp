@@ -1,6 +1,7 @@
 #include "artpack/Bitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <memory>
 #include <stdexcept>
@@ -105,6 +106,31 @@ bool Bitmap::isOpaque(Area area) const {
         }
     }
     return true;
+}
+
+Area Bitmap::opaqueWithin(Area area) const {
+    const auto seeThrough = [&](int x, int y, int dx, int dy, int count) {
+        int found = 0;
+        for (int i = 0; i < count; ++i)
+            found += at(x + i * dx, y + i * dy).alpha != 255;
+        return found;
+    };
+    while (area.width > 0 && area.height > 0) {
+        const int right = area.x + area.width - 1;
+        const int bottom = area.y + area.height - 1;
+        const std::array sides{
+            seeThrough(area.x, area.y, 1, 0, area.width), seeThrough(area.x, bottom, 1, 0, area.width),
+            seeThrough(area.x, area.y, 0, 1, area.height), seeThrough(right, area.y, 0, 1, area.height)};
+        const auto worst = std::ranges::max_element(sides);
+        if (*worst == 0) return area;
+        switch (worst - sides.begin()) {
+            case 0: ++area.y, --area.height; break;
+            case 1: --area.height; break;
+            case 2: ++area.x, --area.width; break;
+            default: --area.width; break;
+        }
+    }
+    return {};
 }
 
 }  // namespace moonharbor::artpack

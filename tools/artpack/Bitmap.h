@@ -37,6 +37,9 @@ public:
     // The smallest area that holds everything visible; one pixel when nothing is.
     Area visibleArea() const;
     bool isOpaque(Area area) const;
+    // A large area within `area` that is opaque, found by paring away the side with the most pixels that are
+    // not; empty when none is.
+    Area opaqueWithin(Area area) const;
 
 private:
     void savePng(const std::filesystem::path& png) const;

@@ -13,6 +13,11 @@ namespace {
 
 constexpr int kWidthStep = 64;
 
+// A frame's opaque area is told where it is at least this wide and high, less a margin that the averaging of
+// a copy halved twice and the filtering of a drawn one can reach.
+constexpr int kOpaqueSideAtLeast = 64;
+constexpr int kOpaqueMargin = 5;
+
 // The grid squares that a frame's side takes up, with a gutter at each end.
 int squaresFor(int pixels) {
     return (pixels + Sheet::kGutter - 1) / Sheet::kGutter + 2;
@@ -33,6 +38,16 @@ std::string pairText(const auto& first, const auto& second) {
 
 std::string areaText(Area area) {
     return pairText(pairText(area.x, area.y), pairText(area.width, area.height));
+}
+
+// Empty when too small to tell.
+Area opaqueAreaOf(const Bitmap& picture, Area visible) {
+    constexpr int kSmallest = kOpaqueSideAtLeast + 2 * kOpaqueMargin;
+    if (visible.width < kSmallest || visible.height < kSmallest) return {};
+    const Area opaque = picture.opaqueWithin(visible);
+    if (opaque.width < kSmallest || opaque.height < kSmallest) return {};
+    return {opaque.x + kOpaqueMargin, opaque.y + kOpaqueMargin, opaque.width - 2 * kOpaqueMargin,
+            opaque.height - 2 * kOpaqueMargin};
 }
 
 }  // namespace
@@ -122,7 +137,11 @@ void Sheet::describe(const Layout& layout, const std::filesystem::path& plist) c
                 areaText({cell.x + kGutter, cell.y + kGutter, visible.width, visible.height}));
         addText(entry, "sourceColorRect", areaText(visible));
         addText(entry, "sourceSize", pairText(picture.width(), picture.height()));
-        if (picture.isOpaque(visible)) addEntry(entry, "opaque", "true");
+        if (picture.isOpaque(visible)) {
+            addEntry(entry, "opaque", "true");
+        } else if (const Area opaque = opaqueAreaOf(picture, visible); opaque.width > 0) {
+            addText(entry, "opaqueRect", areaText(opaque));
+        }
     }
     if (!document.save_file(plist.c_str(), "  ")) throw std::runtime_error("cannot write " + plist.string());
 }

@@ -276,9 +276,33 @@ void Canvas::addRect(const SpriteFrame& frame, const Rect& source, const Rect& a
         halvingsFor(frame, {scale.x * area.width / source.width, scale.y * area.height / source.height});
     const bool blended = !covers && (!opaque || bounds.width * bounds.height < kUnblendedArea);
     Batch& batch = addFan({frame.texture, halvings, blended, brush.effect}, bounds, quad);
-    // Smaller opaque pictures seldom fill a repainted part, and are left out.
-    if (!blended && upright && stencil_ == Stencil{})
-        batch.covers.push_back(intersection(batch.shapes.back(), scissor_.value_or(batch.shapes.back())));
+    if (!upright) return;
+    std::optional<Rect> reached;
+    if (!stencil_.paints()) {
+        reached = markedBy(frame, source, area, brush);
+    } else if (stencil_.use == Stencil::Use::Test && !blended) {
+        reached = bounds;  // smaller opaque pictures seldom fill a repainted part, and are left out
+    }
+    if (!reached) return;
+    const Rect shape = intersection(batch.shapes.back(), scissor_.value_or(batch.shapes.back()));
+    if (const Rect cover = intersection(*reached, shape); !isEmpty(cover)) batch.covers.push_back(cover);
+}
+
+std::optional<Rect> Canvas::markedBy(const SpriteFrame& frame, const Rect& source, const Rect& area,
+                                     const Brush& brush) const {
+    const Transform& transform = brush.transform;
+    if (stencil_.alphaThreshold >= 1) return transform.apply(area);  // no pixel is left out
+    const bool reliable = brush.effect.kind == Effect::Kind::Normal &&
+                          !(frame.texture && frame.texture->isDamaged()) &&
+                          static_cast<float>(premultiplied(brush).a) > stencil_.alphaThreshold * 255;
+    if (!reliable) return std::nullopt;
+    // Where the picture is opaque, its alpha is the brush's.
+    const Rect opaque = frame.texture ? intersection(frame.getOpaqueRect(), source) : source;
+    if (isEmpty(opaque)) return std::nullopt;
+    const Vec2 stretch{area.width / source.width, area.height / source.height};
+    return transform.apply(Rect{area.x + (opaque.x - source.x) * stretch.x,
+                                area.y + (opaque.y - source.y) * stretch.y, opaque.width * stretch.x,
+                                opaque.height * stretch.y});
 }
 
 Batch& Canvas::addFan(Material material, const Rect& bounds, std::span<const Vertex> fan) {

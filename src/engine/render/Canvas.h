@@ -36,7 +36,8 @@ struct Batch {
     std::vector<Vertex> triangles;
     std::vector<Rect> shapes;
     std::vector<std::uint32_t> footprints;  // of its shapes, by their place in the window's canvas
-    /// Where an unblended upright shape of it, unstencilled, paints every pixel again; pixels, whole or not.
+    /// Where an upright shape of it reaches every pixel, as far as the stencil lets it: an unblended one
+    /// paints each again, and a mark surely marks each. Pixels, whole or not.
     std::vector<Rect> covers;
     Rect bounds;
     bool takesAnySize = false;
@@ -93,6 +94,10 @@ public:
 
 private:
     void addRect(const SpriteFrame& frame, const Rect& source, const Rect& area, const Brush& brush);
+
+    /// Where drawing `source` of the frame over `area` marks every pixel of the stencil, if anywhere.
+    std::optional<Rect> markedBy(const SpriteFrame& frame, const Rect& source, const Rect& area,
+                                 const Brush& brush) const;
     Batch& addFan(Material material, const Rect& bounds, std::span<const Vertex> fan);
     void dropShapes();
     void keepSpare(Batch&& batch);

@@ -125,14 +125,41 @@ private:
     float drawn_ = 0;
 };
 
-/// The last batch with an opaque picture that paints all of `part` again, under which nothing shows there.
-std::size_t firstShownIn(std::span<const Batch> batches, const Rect& part) {
+bool fills(const Batch& batch, const Rect& part) {
+    return std::ranges::any_of(batch.covers, [&](const Rect& cover) { return encloses(cover, part); });
+}
+
+/// The last batch with an opaque picture that paints all of `part` again, under which nothing shows there,
+/// of those that `paints` picks out.
+std::size_t firstShownIn(std::span<const Batch> batches, const Rect& part, const auto& paints) {
     for (std::size_t index = batches.size(); index-- > 0;) {
-        const std::vector<Rect>& covers = batches[index].covers;
-        if (std::ranges::any_of(covers, [&](const Rect& cover) { return encloses(cover, part); }))
-            return index;
+        if (paints(index) && fills(batches[index], part)) return index;
     }
     return 0;
+}
+
+/// Where each mark in the stencil reaches all of `part` or none of it, the batches that paint there, which
+/// need no stencil in it; otherwise false.
+bool paintWithoutStencil(std::span<const Batch> batches, const Rect& part, std::vector<bool>& paints) {
+    using enum Stencil::Use;
+    paints.assign(batches.size(), false);
+    int level = 0;
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const Batch& batch = batches[index];
+        const Stencil& stencil = batch.material.stencil;
+        if (!overlap(batch.bounds, part)) continue;
+        if (stencil.paints()) {
+            paints[index] = stencil == Stencil{} || stencil.level == level;
+            continue;
+        }
+        // A mark changes only pixels at its level, each once.
+        const bool reaches =
+            std::ranges::any_of(batch.shapes, [&](const Rect& shape) { return overlap(shape, part); });
+        if (stencil.level != level || !reaches) continue;
+        if (!fills(batch, part)) return false;
+        level += stencil.use == Raise ? 1 : -1;
+    }
+    return true;
 }
 
 /// Whether anything from `first` on is drawn through the stencil within `part`.
@@ -344,13 +371,25 @@ void Renderer::submitPart(const Canvas& canvas, const Transform& projection,
                           std::optional<Rect> clearing, std::optional<Rect> only) {
     const std::span<const Batch> batches = canvas.getBatches();
     // A part that an opaque picture fills is painted from that picture up, and needs no clearing.
-    const std::size_t firstShown = only ? firstShownIn(batches, *only) : 0;
-    const bool keepsMarks = firstShown > 0 && testsStencil(batches, firstShown, *only);
+    const bool plain = only && canvas.usesStencil() && paintWithoutStencil(batches, *only, painted_);
+    std::size_t firstShown = 0;
+    if (plain) {
+        firstShown = firstShownIn(batches, *only, [&](std::size_t index) { return painted_[index]; });
+    } else if (only) {
+        // Without a plain stencil, only pictures drawn outside every clip, or beneath a first one, fill
+        // parts.
+        firstShown = firstShownIn(batches, *only, [&](std::size_t index) {
+            const Stencil& stencil = batches[index].material.stencil;
+            return stencil == Stencil{} || stencil.use == Stencil::Use::Beneath;
+        });
+    }
+    const bool keepsMarks = !plain && firstShown > 0 && testsStencil(batches, firstShown, *only);
     applyStencil({});
     cutTo(clearing);
     // The stencil shares its words with a depth buffer that nothing tests: clearing both writes them whole.
+    const bool stencilled = canvas.usesStencil() && !plain;
     const GLbitfield clears = (canvas.isCovered() || firstShown > 0 ? 0 : GL_COLOR_BUFFER_BIT) |
-                              (canvas.usesStencil() ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0);
+                              (stencilled ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0);
     if (clears) glClear(clears);
 
     HandOver handOver(handsOverInPieces_, canvas.getSize());
@@ -361,7 +400,10 @@ void Renderer::submitPart(const Canvas& canvas, const Transform& projection,
         const GLint first = std::exchange(next, next + count);
         // Marks in the stencil are kept where something above the picture is drawn through them.
         const bool hidden = index < firstShown && (batch.material.stencil.paints() || !keepsMarks);
-        if (hidden || (only && !overlap(*only, batch.bounds)) || lowersNeedlessly(batches, index)) continue;
+        if (hidden || (plain && !painted_[index]) || (only && !overlap(*only, batch.bounds)) ||
+            lowersNeedlessly(batches, index)) {
+            continue;
+        }
         const float area = areaOf(batch.shapes, only);
         if (area == 0) continue;
 
@@ -369,7 +411,7 @@ void Renderer::submitPart(const Canvas& canvas, const Transform& projection,
         programs_->use(material, projection);
         if (material.texture) textures_->bind(material.texture, material.halvings);
         setEnabled(GL_BLEND, material.blended);
-        applyStencil(material.stencil);
+        applyStencil(stencilled ? material.stencil : Stencil{});
         cutTo(only ? intersection(*only, material.scissor.value_or(*only)) : material.scissor);
         drawTriangles(first, count, area, handOver);
         ++stats_.drawCalls;

@@ -88,6 +88,7 @@ private:
     std::vector<Footprint> footprints_;  // of the frame in the window
     TexturePtr keptFrame_;
     bool keptFrameIsCurrent_ = false;
+    std::vector<bool> painted_;  // by batch, within the part being painted without the stencil
 };
 
 }  // namespace moonharbor::engine

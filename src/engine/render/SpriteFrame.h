@@ -15,11 +15,15 @@ struct SpriteFrame {
     Vec2 offset;          // of the stored part, from the full picture's bottom-left
     Size sourceSize;      // of the full picture
     bool opaque = false;  // no pixel of the stored part lets anything through
+    Rect opaqueArea;      // of the full picture, from its bottom-left, where no pixel does; may be empty
 
     Size getSize() const { return sourceSize; }
 
     /// Where the stored part lies in the full picture.
     Rect getTrimmedRect() const { return {offset.x, offset.y, rect.width, rect.height}; }
+
+    /// Where no pixel lets anything through, in the full picture, even when drawn from a halved copy.
+    Rect getOpaqueRect() const { return opaque ? getTrimmedRect() : opaqueArea; }
 
     static SpriteFrame part(TexturePtr texture, Rect rect) {
         const bool opaque = texture && texture->isOpaque();

@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/base/Rects.h"
 #include "engine/io/Files.h"
 #include "engine/render/TextureCache.h"
 
@@ -35,8 +36,13 @@ std::optional<SpriteFrame> parseFrame(pugi::xml_node record, const TexturePtr& t
         !parse(valueOf(record, "sourceSize"), frame.sourceSize)) {
         return std::nullopt;
     }
-    frame.offset = {stored.x, frame.sourceSize.height - stored.y - stored.height};
+    const auto fromBottom = [&](const Rect& area) {
+        return Rect{area.x, frame.sourceSize.height - area.y - area.height, area.width, area.height};
+    };
+    frame.offset = fromBottom(stored).origin();
     frame.opaque = std::string_view(valueOf(record, "opaque").name()) == "true";
+    if (Rect opaque; parse(valueOf(record, "opaqueRect"), opaque))
+        frame.opaqueArea = intersection(fromBottom(opaque), frame.getTrimmedRect());
     return frame;
 }
 
