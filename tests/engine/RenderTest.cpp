@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include "engine/SceneFixture.h"
+#include "engine/base/Rects.h"
 #include "engine/scene/CachedNode.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/NineSliceNode.h"
@@ -21,6 +22,7 @@ using namespace engine;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
+using ::testing::UnorderedElementsAre;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* s) { SDL_FreeSurface(s); })>;
 
@@ -736,6 +738,39 @@ TEST_F(RenderTest, AFrameReportsWhatItPaintedInTheWindow) {
     EXPECT_TRUE(renderer().render(director(), {.origin = origin, .age = 0})->whole);
     corner->setPosition({130, 200});
     EXPECT_TRUE(renderer().render(director(), {.origin = origin})->whole);
+}
+
+TEST_F(RenderTest, AShapeThatComesOrGoesBeforeManyRepaintsOnlyWhereItIs) {
+    // A row follows a shape that gains a child, which shifts all its shapes in the frame, while the row's
+    // last shape changes too.
+    const NodePtr early = box(scene(), {0, 0, 10, 10}, kRed);
+    std::vector<NodePtr> row;
+    for (int i = 0; i < 30; ++i)
+        row.push_back(box(scene(), {100.f + 30 * i, 1000, 40, 20}, i % 2 ? kGreen : kBlue));
+    const WindowBuffer keeping{.age = 1};
+    renderer().render(director(), keeping);
+    const float scale = director().getPixelsPerUnit();
+    const auto pixels = [scale](Rect area) {
+        return rectBetween(std::floor(area.x * scale), std::floor(area.y * scale),
+                           std::ceil(area.right() * scale), std::ceil(area.top() * scale));
+    };
+    const Rect added = pixels({40, 40, 20, 20});
+    const Rect last = pixels({970, 1000, 40, 20});
+
+    const NodePtr child = box(*early, {40, 40, 20, 20}, kGreen);
+    row.back()->setColor(kRed);
+    EXPECT_THAT(renderer().render(director(), keeping)->areas, UnorderedElementsAre(added, last));
+    ASSERT_EQ(stalePixels(keeping), 0);
+    child->removeFromParent();
+    row.back()->setColor(kBlue);
+    EXPECT_THAT(renderer().render(director(), keeping)->areas, UnorderedElementsAre(added, last));
+    ASSERT_EQ(stalePixels(keeping), 0);
+
+    // Shapes of the row that overlap and trade places are painted again where they meet.
+    row[3]->setLocalZOrder(1);
+    row.back()->setColor(kRed);
+    ASSERT_TRUE(renderer().render(director(), keeping));
+    EXPECT_EQ(stalePixels(keeping), 0);
 }
 
 TEST_F(RenderTest, ACachedTreeIsOneCallUntilItsContentOrScaleChanges) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <tuple>
 
@@ -14,6 +15,11 @@ namespace {
 /// rectangles in any case: each costs a pass over the frame's batches.
 constexpr std::size_t kMostShapesApart = 64;
 constexpr std::size_t kMostAreas = 4;
+
+/// How far ahead a shape is looked for in the other frame, past shapes that came or went, and how many shapes
+/// a frame may look at in all, for each it holds.
+constexpr std::size_t kLookAhead = 64;
+constexpr std::size_t kLooksPerShape = 8;
 
 bool same(const Footprint& a, const Footprint& b) {
     return a.digest == b.digest && a.halvings == b.halvings && a.bounds == b.bounds;
@@ -75,23 +81,45 @@ void mergeNearest(std::vector<Rect>& areas) {
 }  // namespace
 
 std::vector<Rect> changedAreas(std::span<const Footprint> before, std::span<const Footprint> after) {
-    // Shapes that come or go shift all that follow, so the common end is matched from the back.
-    while (!before.empty() && !after.empty() && same(before.back(), after.back())) {
-        before = before.first(before.size() - 1);
-        after = after.first(after.size() - 1);
-    }
-
+    // A pixel that no unpaired shape of either frame reaches is drawn by the same shapes in the same order in
+    // both, so shapes are paired in order. Those that come or go shift all that follow: at a mismatch, the
+    // nearer of the two shapes is looked for a little way ahead in the other frame. A frame where most shapes
+    // change, such as one that scrolls, soon spends the looking, and is compared place by place.
     std::vector<Rect> areas;
-    const auto addUnmatched = [&](std::span<const Footprint> shapes, std::span<const Footprint> others) {
-        for (std::size_t i = 0; i < shapes.size(); ++i) {
-            if (i < others.size() && same(shapes[i], others[i])) continue;
-            const Rect& bounds = shapes[i].bounds;
+    const auto unpaired = [&](std::span<const Footprint> shapes) {
+        for (const Footprint& shape : shapes) {
+            const Rect& bounds = shape.bounds;
             areas.push_back(rectBetween(std::floor(bounds.x), std::floor(bounds.y), std::ceil(bounds.right()),
                                         std::ceil(bounds.top())));
         }
     };
-    addUnmatched(before, after);
-    addUnmatched(after, before);
+    constexpr std::size_t kNowhere = std::numeric_limits<std::size_t>::max();
+    std::size_t looks = kLooksPerShape * (before.size() + after.size());
+    const auto distanceTo = [&](std::span<const Footprint> shapes, const Footprint& wanted) {
+        const auto ahead = shapes.first(std::min({shapes.size(), kLookAhead, looks}));
+        looks -= ahead.size();
+        const auto found =
+            std::ranges::find_if(ahead, [&](const Footprint& shape) { return same(shape, wanted); });
+        return found == ahead.end() ? kNowhere : static_cast<std::size_t>(found - ahead.begin());
+    };
+    while (!before.empty() && !after.empty()) {
+        if (same(before.front(), after.front())) {
+            before = before.subspan(1);
+            after = after.subspan(1);
+            continue;
+        }
+        const std::size_t came = distanceTo(after, before.front());
+        const std::size_t went = distanceTo(before, after.front());
+        const bool inPlace = came == kNowhere && went == kNowhere;
+        const std::size_t skippedAfter = inPlace ? 1 : came <= went ? came : 0;
+        const std::size_t skippedBefore = inPlace ? 1 : came <= went ? 0 : went;
+        unpaired(after.first(skippedAfter));
+        unpaired(before.first(skippedBefore));
+        after = after.subspan(skippedAfter);
+        before = before.subspan(skippedBefore);
+    }
+    unpaired(before);
+    unpaired(after);
     std::erase_if(areas, isEmpty);
     areas = gather(areas);
     mergeNearest(areas);
