@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include <SDL.h>
 
@@ -12,6 +13,7 @@
 #include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 
 namespace moonharbor::engine {
 namespace {
@@ -70,8 +72,9 @@ public:
     void runFrame(Director& director) {
         // After a slow frame the rhythm starts afresh instead of hurrying to catch up.
         frameDue_ = std::max(frameDue_ + kFramePeriod, Clock::now());
-        const auto [frame, fetchDisplay] =
-            wait_.sleep(frameDue_, frameDue_ + kFramePeriod * idleFrames(director), kFramePeriod);
+        Scheduler::getInstance().collectDescriptors(descriptors_);
+        const auto [frame, fetchDisplay] = wait_.sleep(
+            frameDue_, frameDue_ + kFramePeriod * idleFrames(director), kFramePeriod, descriptors_);
         frameDue_ = frame;
         // An input method may deliver its text by other ways than the display's connection.
         const bool fetch = fetchDisplay || SDL_IsTextInputActive();
@@ -252,6 +255,7 @@ private:
     float widest_;
     GlContext context_;
     FrameWait wait_{context_.window()};
+    std::vector<int> descriptors_;  // that the game's polls wait on, kept for their memory
     Renderer renderer_;
 
     Size drawable_;  // pixels

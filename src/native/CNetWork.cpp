@@ -24,7 +24,13 @@ constexpr std::size_t kReceiveBuffer = 256 * 1024;
 CNetWork::CNetWork()
     : pollId_(engine::Scheduler::getInstance().schedulePoll(
           [this](double) { poll(); },
-          [this] { return connected_ && connection_ ? 0 : engine::Scheduler::kNever; })) {}
+          // A pass ends once the socket has nothing more to read, so only a cut-short one leaves work.
+          [this] {
+              return connected_ && connection_ && (behind_ || !connection_->socket().isIdle())
+                         ? 0
+                         : engine::Scheduler::kNever;
+          },
+          [this] { return connected_ && connection_ ? connection_->socket().descriptor() : -1; })) {}
 
 CNetWork::~CNetWork() {
     if (auto* scheduler = engine::Scheduler::findInstance()) scheduler->unschedule(pollId_);

@@ -117,6 +117,14 @@ Socket::State Socket::state() const {
     return impl_->state;
 }
 
+bool Socket::isIdle() const {
+    return impl_->queued.empty() && !impl_->writeFailed;
+}
+
+int Socket::descriptor() const {
+    return impl_->socket.is_open() ? static_cast<int>(impl_->socket.native_handle()) : -1;
+}
+
 void Socket::limitReceiving(std::size_t bytes) {
     asio::error_code ignored;
     impl_->socket.set_option(asio::socket_base::receive_buffer_size(static_cast<int>(bytes)), ignored);

@@ -37,6 +37,11 @@ public:
     /// Leaves Open only in read(), so everything that the peer sent before the end is read first.
     State state() const;
 
+    /// Nothing is queued to send and no failure waits for read() to tell: until the descriptor has
+    /// something to read, polling the socket finds nothing new.
+    bool isIdle() const;
+    int descriptor() const;
+
     /// Bounds what the system keeps for this end, unread, before the peer has to wait.
     void limitReceiving(std::size_t bytes);
 

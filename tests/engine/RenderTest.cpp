@@ -1,11 +1,14 @@
 #include <algorithm>
+#include <cmath>
 #include <set>
+#include <utility>
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "engine/SceneFixture.h"
+#include "engine/action/Actions.h"
 #include "engine/base/Rects.h"
 #include "engine/scene/CachedNode.h"
 #include "engine/scene/ClippingNode.h"
@@ -172,6 +175,37 @@ TEST_F(RenderTest, ASlowCountdownRepaintsOnceItsEndHasMovedAPixel) {
 
     ring->setPercentage(25);
     expectColors(capture(), {{{190, 190}, kWhite}, {{110, 190}, kBlack}, {{190, 110}, kBlack}});
+}
+
+TEST_F(RenderTest, ALoopThatSleepsWhileACountdownIsQuietRepaintsInTheSameFrames) {
+    // A 50-pixel ring counting down over 30 seconds moves its end a pixel every few frames. The loop skips
+    // the frames that the quiet time covers, less one, as the window's does.
+    const auto run = [&](bool sleeps) {
+        replaceScene();
+        const auto ring =
+            put<ProgressNode>(scene(), {100, 100}, picture(100, kWhite), ProgressNode::Type::Radial);
+        ring->runAction(actions::progressFromTo(30, 100, 0));
+        renderer().render(director());
+        std::vector<int> repainted;
+        int steps = 0;
+        int skip = 0;
+        double steppedAt = 0;
+        for (int frame = 1; frame <= 200; ++frame) {
+            if (sleeps && skip-- > 0) continue;
+            const double now = frame * kFrameDelay;
+            director().step(now - std::exchange(steppedAt, now));
+            ++steps;
+            if (renderer().render(director(), {.age = 1})) repainted.push_back(frame);
+            skip = static_cast<int>(std::floor(director().secondsUntilBusy() / kFrameDelay)) - 1;
+        }
+        return std::pair{repainted, steps};
+    };
+    const auto [everyFrame, allSteps] = run(false);
+    const auto [sleeping, fewerSteps] = run(true);
+    ASSERT_GE(everyFrame.size(), 10u);
+    EXPECT_EQ(sleeping, everyFrame);
+    EXPECT_LE(fewerSteps, static_cast<int>(everyFrame.size()) * 3);
+    EXPECT_EQ(allSteps, 200);
 }
 
 TEST_F(RenderTest, DigitsComeFromTheirStrip) {

@@ -40,6 +40,7 @@ struct ScriptedEngine final : TZ::VoiceEngine {
     Result joinTeamRoom(const std::string& room, int) override { return answer("join " + room); }
     Result quitRoom(const std::string& room, int) override { return answer("quit " + room); }
     Result poll() override { return answer("poll"); }
+    bool hasPollWork() const override { return true; }
     Result pause() override { return answer("pause"); }
     Result resume() override { return answer("resume"); }
     Result openMic() override { return answer("openMic"); }

@@ -47,8 +47,8 @@ void TimerOwner::onFrameCallBack(double delay) {
 }
 
 double TimerOwner::secondsUntilFrameWork() const {
-    if (hasEventListeners(Event::Frame)) return 0;
-    double until = engine::Scheduler::kNever;
+    double until =
+        hasEventListeners(Event::Frame) ? secondsUntilFrameListenersWork() : engine::Scheduler::kNever;
     for (const auto& timer : timers_) {
         if (timer->maxTimes != 0) until = std::min(until, std::max(timer->nextCall - timerNow_, 0.));
     }

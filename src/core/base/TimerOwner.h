@@ -30,11 +30,14 @@ public:
 
     void delTimer(const Timer& timer);
 
-    /// Until a frame would do anything: 0 while "frame" has listeners or a timer is late, infinite without
-    /// timers.
+    /// Until a frame would do anything: 0 while "frame" has listeners with work or a timer is late, infinite
+    /// without either.
     double secondsUntilFrameWork() const;
 
 protected:
+    /// Seconds in which this owner's own "frame" listeners would do nothing; 0 unless it knows better.
+    virtual double secondsUntilFrameListenersWork() const { return 0; }
+
     /// Raises "frame", then runs the timers.
     void onFrameCallBack(double delay);
     void dropTimers();

@@ -35,6 +35,7 @@ public:
     Result quitRoom(std::optional<RoomId> roomId);
 
     Result poll();
+    bool hasPollWork() const { return engine_.hasPollWork(); }
     Result pause();
     Result resume();
     Result openMic();

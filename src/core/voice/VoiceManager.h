@@ -36,6 +36,7 @@ public:
     void voiceCloseSpeaker() { operate(speakerRetry_, &Voice::closeSpeaker); }
 
     void voicePoll();
+    bool hasVoicePollWork() const { return voice_.isPhone() && voice_.hasPollWork(); }
 
     /// Does nothing: a conversation carries on while the game is in the background.
     void voicePause() {}

@@ -17,11 +17,16 @@ public:
     /// Notes what a run starts from, at the moment it starts.
     using Start = std::function<Seek(Playback&)>;
 
-    /// A negative duration counts as 0.
-    Action(double seconds, Start start) : duration_(seconds > 0 ? seconds : 0), start_(std::move(start)) {}
+    /// Seconds from a started run's elapsed time in which seeking it would change nothing that is drawn.
+    using Quiet = std::function<double(const Playback&)>;
+
+    /// A negative duration counts as 0. Without `quiet`, a run may change something in every frame.
+    Action(double seconds, Start start, Quiet quiet = nullptr)
+        : duration_(seconds > 0 ? seconds : 0), start_(std::move(start)), quiet_(std::move(quiet)) {}
 
     double getDuration() const { return duration_; }
     Seek start(Playback& playback) const { return start_(playback); }
+    double quietFor(const Playback& playback) const { return quiet_ ? quiet_(playback) : 0; }
 
     /// Forgives the rounding of a time summed from many frames.
     bool isOverAt(double seconds) const { return seconds >= duration_ - 1e-6; }
@@ -29,6 +34,7 @@ public:
 private:
     double duration_;
     Start start_;
+    Quiet quiet_;
 };
 
 class Playback {
@@ -40,6 +46,11 @@ public:
 
     /// The caller keeps the node and the playback alive, since callbacks may drop both. True when it is over.
     bool advance(double delay);
+    double getElapsed() const { return elapsed_; }
+
+    /// Seconds from now in which advancing would change nothing; 0 before the run starts, and never past
+    /// its end, where it has to be advanced to finish.
+    double quietFor() const;
 
     /// Once stopped, the rest of the action is skipped, even within the current frame.
     bool isStopped() const { return stopped_; }

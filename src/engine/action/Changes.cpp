@@ -14,12 +14,15 @@ namespace {
 
 /// `begin` sees the node at the start and answers what to do at each elapsed share, 0 to 1.
 template <class Begin>
-ActionPtr over(double seconds, Begin begin) {
-    return std::make_shared<Action>(seconds, [=](Playback& playback) -> Action::Seek {
-        return [seconds, apply = begin(playback.node())](double elapsed) mutable {
-            apply(seconds > 0 ? static_cast<float>(elapsed / seconds) : 1.f);
-        };
-    });
+ActionPtr over(double seconds, Begin begin, Action::Quiet quiet = nullptr) {
+    return std::make_shared<Action>(
+        seconds,
+        [=](Playback& playback) -> Action::Seek {
+            return [seconds, apply = begin(playback.node())](double elapsed) mutable {
+                apply(seconds > 0 ? static_cast<float>(elapsed / seconds) : 1.f);
+            };
+        },
+        std::move(quiet));
 }
 
 ActionPtr instant(std::function<void(Playback&)> effect) {
@@ -116,10 +119,19 @@ ActionPtr fadeOut(double seconds) {
 }
 
 ActionPtr progressFromTo(double seconds, float from, float to) {
-    return over(seconds, [=](Node& node) {
-        auto& progress = nodeAs<ProgressNode>(node, "progressFromTo needs a progress node");
-        return [=, &progress](float share) { progress.setPercentage(std::lerp(from, to, share)); };
-    });
+    return over(
+        seconds,
+        [=](Node& node) {
+            auto& progress = nodeAs<ProgressNode>(node, "progressFromTo needs a progress node");
+            return [=, &progress](float share) { progress.setPercentage(std::lerp(from, to, share)); };
+        },
+        // A slow countdown changes what is drawn only every few frames, and the loop may sleep between.
+        [=](const Playback& run) {
+            const auto& progress = static_cast<const ProgressNode&>(run.node());  // its start checked
+            if (seconds <= 0 || from == to) return seconds - run.getElapsed();
+            const float next = progress.percentageDrawnAnew(to);
+            return seconds * (next - from) / (to - from) - run.getElapsed();
+        });
 }
 
 ActionPtr animate(std::vector<SpriteFrame> frames, double frameDelay) {

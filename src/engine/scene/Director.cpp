@@ -137,8 +137,10 @@ void Director::step(double delay) {
 }
 
 double Director::secondsUntilWork(const Node& node) {
-    if (!node.playbacks_.empty() || (node.update_ && !node.updateIdleFor_)) return 0;
+    if (node.update_ && !node.updateIdleFor_) return 0;
     double until = node.update_ ? node.updateIdleFor_() : Scheduler::kNever;
+    for (const auto& playback : node.playbacks_)
+        until = std::min(until, playback->quietFor());
     for (const NodePtr& child : node.children_) {
         if (child->busy_ > 0 && until > 0) until = std::min(until, secondsUntilWork(*child));
     }

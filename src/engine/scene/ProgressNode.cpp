@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <numeric>
 #include <span>
 
 #include "engine/render/Canvas.h"
@@ -35,7 +36,26 @@ ProgressNode::ProgressNode(SpriteFrame frame, Type type) : frame_(std::move(fram
 
 void ProgressNode::setPercentage(float percentage) {
     percentage_ = percentage > 0 ? std::min(percentage, 100.f) : 0.f;
-    if (!drawsAlike(shownPercentage_, percentage_)) change(shownPercentage_, percentage_);
+    if (drawsAlike(shownPercentage_, percentage_)) return;
+    drawnAnew_.reset();
+    change(shownPercentage_, percentage_);
+}
+
+float ProgressNode::percentageDrawnAnew(float toward) const {
+    toward = std::clamp(toward, 0.f, 100.f);
+    if (drawnAnew_ && drawnAnew_->toward == toward) return drawnAnew_->at;
+    drawnAnew_ = {toward, toward};
+    if (drawsAlike(shownPercentage_, toward)) return toward;
+    // Drawing alike holds from the shown share up to one point along the way, as the fill's end and its
+    // corners only move further from where they were shown.
+    float alike = percentage_;  // drawn alike, or it would be the one shown
+    float anew = toward;
+    constexpr int kHalvings = 16;  // a share of 100 to within 0.0016
+    for (int i = 0; i < kHalvings; ++i) {
+        const float middle = std::midpoint(alike, anew);
+        (drawsAlike(shownPercentage_, middle) ? alike : anew) = middle;
+    }
+    return drawnAnew_->at = anew;
 }
 
 bool ProgressNode::drawsAlike(float before, float after) const {
@@ -100,6 +120,7 @@ void ProgressNode::draw(Canvas& canvas, const DrawState& state) {
     paint.transform = paint.transform * Transform::scaling(size.width / frame_.sourceSize.width,
                                                            size.height / frame_.sourceSize.height);
     drawnTo_ = paint.transform;
+    drawnAnew_.reset();
     if (type_ == Type::Bar) return canvas.drawFan(frame_, barOutline(shownPercentage_), paint);
 
     // The sweep up to its latest corner stays as it is for a while, so a frame repaints only the rest.

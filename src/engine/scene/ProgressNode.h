@@ -19,25 +19,35 @@ public:
     ProgressNode(SpriteFrame frame, Type type);
 
     Type getType() const { return type_; }
-    void setType(Type type) { change(type_, type); }
+    void setType(Type type) { reshape(type_, type); }
 
     /// Kept within 0 to 100.
     float getPercentage() const { return percentage_; }
     void setPercentage(float percentage);
 
+    /// The first share on the way from the current one to `toward` at which the fill would be drawn anew, or
+    /// `toward` when the fill draws alike all the way. Never before the true one by more than a rounding.
+    float percentageDrawnAnew(float toward) const;
+
     /// A sweep runs anticlockwise; a bar grows from the opposite side.
-    void setReverseDirection(bool reverse) { change(reverse_, reverse); }
+    void setReverseDirection(bool reverse) { reshape(reverse_, reverse); }
 
     /// Where the fill starts, as shares of the picture; its centre by default.
-    void setMidpoint(Vec2 midpoint) { change(midpoint_, midpoint); }
+    void setMidpoint(Vec2 midpoint) { reshape(midpoint_, midpoint); }
 
     /// Per axis, 1 when a bar grows along it and 0 when it is always full.
-    void setBarChangeRate(Vec2 rate) { change(barChangeRate_, rate); }
+    void setBarChangeRate(Vec2 rate) { reshape(barChangeRate_, rate); }
 
 protected:
     void draw(Canvas& canvas, const DrawState& state) override;
 
 private:
+    template <class Value>
+    void reshape(Value& member, const Value& value) {
+        drawnAnew_.reset();
+        change(member, value);
+    }
+
     std::vector<Vec2> barOutline(float percentage) const;
     std::vector<Vec2> sweepOutline(float percentage) const;
 
@@ -54,6 +64,12 @@ private:
     Vec2 barChangeRate_{1, 1};
     std::optional<Transform> drawnTo_;  // from the picture to pixels, at the latest drawing
     float shownPercentage_ = 0;  // what is drawn: the share, once it has moved a pixel from what was shown
+
+    struct DrawnAnew {
+        float toward;
+        float at;
+    };
+    mutable std::optional<DrawnAnew> drawnAnew_;  // the latest answer, until the drawing changes
 };
 
 }  // namespace moonharbor::engine

@@ -29,6 +29,22 @@ Scheduler::Id Scheduler::schedulePoll(std::function<void(double)> callback, std:
     return add({.callback = std::move(callback), .idleFor = std::move(idleFor)});
 }
 
+Scheduler::Id Scheduler::schedulePoll(std::function<void(double)> callback, std::function<double()> idleFor,
+                                      std::function<int()> descriptor) {
+    const Id id = schedulePoll(std::move(callback), std::move(idleFor));
+    require(descriptor != nullptr, "schedulePoll: no descriptor");
+    timers_.at(id)->descriptor = std::move(descriptor);
+    return id;
+}
+
+void Scheduler::collectDescriptors(std::vector<int>& into) const {
+    into.clear();
+    for (const auto& [id, timer] : timers_) {
+        if (const int descriptor = timer->descriptor ? timer->descriptor() : -1; descriptor >= 0)
+            into.push_back(descriptor);
+    }
+}
+
 double Scheduler::secondsUntilDue() const {
     double until = kNever;
     for (const auto& [id, timer] : timers_)

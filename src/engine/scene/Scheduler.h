@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/base/Service.h"
 
@@ -28,6 +29,14 @@ public:
     /// nothing to do, so that the frame loop may sleep that long.
     Id schedulePoll(std::function<void(double)> callback, std::function<double()> idleFor);
 
+    /// The same, for work that arrives on a descriptor, which `descriptor` answers (-1: none for now). The
+    /// frame loop's sleep ends as soon as something can be read from it.
+    Id schedulePoll(std::function<void(double)> callback, std::function<double()> idleFor,
+                    std::function<int()> descriptor);
+
+    /// Replaces `into` with the descriptors that the polls wait on.
+    void collectDescriptors(std::vector<int>& into) const;
+
     /// Until a timer is next due, in seconds; 0 when one runs every frame, infinite when none is left.
     double secondsUntilDue() const;
 
@@ -45,6 +54,7 @@ private:
         double remaining = interval;
         double sinceFired = 0;
         std::function<double()> idleFor;  // empty: never idle
+        std::function<int()> descriptor;  // empty: none
     };
 
     Id add(Timer timer);

@@ -58,8 +58,9 @@ public:
     }
 
     void pumpUnlessThreaded() {
-        if (!thread_.joinable()) pump();
+        if (!isThreaded()) pump();
     }
+    bool isThreaded() const { return thread_.joinable(); }
 
 private:
     void pump() { call(&VoiceSession::pump, devices_.now() - start_); }
@@ -133,6 +134,11 @@ VoiceResult RelayVoiceEngine::poll() {
         if (notify_) notify_(notice);
     }
     return Success;
+}
+
+// A joined session lives on its own thread, and tells the game nothing more until it is left.
+bool RelayVoiceEngine::hasPollWork() const {
+    return isInitialised_ && (!notices_.empty() || (stay_ && (!isInRoom_ || !stay_->isThreaded())));
 }
 
 VoiceResult RelayVoiceEngine::openMic() {

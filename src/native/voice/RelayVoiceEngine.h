@@ -31,6 +31,7 @@ public:
     VoiceResult joinTeamRoom(const std::string& roomName, int timeoutMs) override;
     VoiceResult quitRoom(const std::string& roomName, int timeoutMs) override;
     VoiceResult poll() override;
+    bool hasPollWork() const override;
     VoiceResult pause() override { return setPaused(true); }
     VoiceResult resume() override { return setPaused(false); }
     VoiceResult openMic() override;

@@ -53,6 +53,8 @@ public:
     virtual VoiceResult quitRoom(const std::string& roomName, int timeoutMs) = 0;
 
     virtual VoiceResult poll() = 0;
+    /// Whether poll() may have anything to do now; the game may skip it while it has not.
+    virtual bool hasPollWork() const = 0;
 
     /// Silences both devices until resume(), without forgetting which of them were open.
     virtual VoiceResult pause() = 0;

@@ -1,5 +1,6 @@
 #include "modules/room/ui/RoomUI.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/core.h>
@@ -12,6 +13,7 @@
 #include "core/voice/VoiceManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/WallClock.h"
 #include "engine/scene/ClippingNode.h"
 #include "modules/room/GameData.h"
 #include "modules/room/ui/OperationUI.h"
@@ -100,6 +102,11 @@ void RoomUI::onFrame() {
     // Its text can change only with the second, and looking up the time zone's rules is not free.
     if (const std::time_t now = DateTools::getTime(); std::exchange(clockShownAt_, now) != now)
         child<Label>("topView.phoneInfo.phoneTime").setString(DateTools::getCurrTimeMinute(now));
+}
+
+double RoomUI::secondsUntilFrameListenersWork() const {
+    if (VoiceManager::getInstance().hasVoicePollWork()) return 0;
+    return std::max(static_cast<double>(clockShownAt_ + 1) - WallClock::getInstance().seconds(), 0.);
 }
 
 void RoomUI::refreshPop(const ControlPtr& ui) {

@@ -44,6 +44,7 @@ public:
 
 protected:
     void init() override;
+    double secondsUntilFrameListenersWork() const override;
     void initUI() override;
     void initUIEvent() override;
     void addNotification() override;
