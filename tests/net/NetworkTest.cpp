@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <poll.h>
 
 #include "core/net/Network.h"
 #include "engine/base/LogRate.h"
+#include "engine/scene/Scheduler.h"
 #include "faults/CapturedLog.h"
 #include "modules/master/Protocol.h"
 #include "support/engine/EngineTest.h"
@@ -69,6 +71,34 @@ TEST_F(NetworkTest, DeliversOnALaterFrameToTheFirstHandlerRegistered) {
     stepFrame();
     EXPECT_THAT(handler.events, ElementsAre("one", "two"));
     EXPECT_THAT(latecomer.events, IsEmpty());
+}
+
+TEST_F(NetworkTest, AQuietConnectionLetsTheLoopSleepUntilItsSocketHasSomethingToRead) {
+    const engine::Scheduler& scheduler = engine::Scheduler::getInstance();
+    std::vector<int> descriptors;
+    stepFrame();
+    EXPECT_GT(scheduler.secondsUntilDue(), 0);
+    scheduler.collectDescriptors(descriptors);
+    ASSERT_EQ(descriptors.size(), 1u);
+    pollfd socket{.fd = descriptors[0], .events = POLLIN, .revents = 0};
+    EXPECT_EQ(poll(&socket, 1, 0), 0);
+
+    // More than a frame takes leaves work for the next one, whatever the socket says.
+    for (int i = 0; i < 300; ++i)
+        peer.send(GCHEARTBEAT{});
+    EXPECT_EQ(poll(&socket, 1, 1000), 1);
+    stepFrame();
+    EXPECT_EQ(scheduler.secondsUntilDue(), 0);
+    stepFrame();
+    EXPECT_EQ(handler.events.size(), 300u);
+    EXPECT_GT(scheduler.secondsUntilDue(), 0);
+
+    peer.close();
+    EXPECT_EQ(poll(&socket, 1, 1000), 1);
+    stepFrame();
+    EXPECT_EQ(handler.events.back(), "lost 100");
+    scheduler.collectDescriptors(descriptors);
+    EXPECT_THAT(descriptors, IsEmpty());
 }
 
 TEST_F(NetworkTest, AMessageSentOfflineIsLostAndStartsAReconnect) {

@@ -161,7 +161,9 @@ TEST_F(ConversationTest, CodesAndNoticesFollowTheEnginesState) {
     auto& engine = caller.engine();
     EXPECT_EQ(engine.joinTeamRoom("room7", 5000), NotInitialised);
     EXPECT_EQ(engine.openMic(), NotInitialised);
+    EXPECT_FALSE(engine.hasPollWork());
     EXPECT_EQ(caller.join("room7"), Success);
+    EXPECT_TRUE(engine.hasPollWork());
     EXPECT_EQ(engine.openSpeaker(), WrongRoomState);
     EXPECT_EQ(engine.joinTeamRoom("room8", 5000), WrongRoomState);
     run(10);
@@ -174,8 +176,10 @@ TEST_F(ConversationTest, CodesAndNoticesFollowTheEnginesState) {
     EXPECT_EQ(engine.quitRoom("room8", 5000), WrongRoomState);
     EXPECT_EQ(engine.quitRoom("room7", 5000), Success);
     EXPECT_EQ(caller.notices.size(), 1) << "notices wait for poll()";
+    EXPECT_TRUE(engine.hasPollWork());
     run(10);
     EXPECT_EQ(std::get<TZ::QuitRoomNotice>(caller.notices.at(1)).roomName, "room7");
+    EXPECT_FALSE(engine.hasPollWork());
     EXPECT_EQ(relay->memberCount(), 0);
 }
 
