@@ -13,6 +13,8 @@ struct Transform {
     float tx = 0;
     float ty = 0;
 
+    friend bool operator==(const Transform&, const Transform&) = default;
+
     static constexpr Transform scaling(float x, float y) { return {x, 0, 0, y, 0, 0}; }
     static constexpr Transform translation(Vec2 by) { return {1, 0, 0, 1, by.x, by.y}; }
 

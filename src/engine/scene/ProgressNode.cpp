@@ -119,8 +119,10 @@ void ProgressNode::draw(Canvas& canvas, const DrawState& state) {
     Brush paint = brush(state);
     paint.transform = paint.transform * Transform::scaling(size.width / frame_.sourceSize.width,
                                                            size.height / frame_.sourceSize.height);
-    drawnTo_ = paint.transform;
-    drawnAnew_.reset();
+    if (drawnTo_ != paint.transform) {
+        drawnTo_ = paint.transform;
+        drawnAnew_.reset();
+    }
     if (type_ == Type::Bar) return canvas.drawFan(frame_, barOutline(shownPercentage_), paint);
 
     // The sweep up to its latest corner stays as it is for a while, so a frame repaints only the rest.
