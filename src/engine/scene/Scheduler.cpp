@@ -31,10 +31,10 @@ Scheduler::Id Scheduler::schedulePoll(std::function<void(double)> callback, std:
 
 Scheduler::Id Scheduler::schedulePoll(std::function<void(double)> callback, std::function<double()> idleFor,
                                       std::function<int()> descriptor) {
-    const Id id = schedulePoll(std::move(callback), std::move(idleFor));
-    require(descriptor != nullptr, "schedulePoll: no descriptor");
-    timers_.at(id)->descriptor = std::move(descriptor);
-    return id;
+    require(callback != nullptr && idleFor != nullptr && descriptor != nullptr, "schedulePoll: no function");
+    return add({.callback = std::move(callback),
+                .idleFor = std::move(idleFor),
+                .descriptor = std::move(descriptor)});
 }
 
 void Scheduler::collectDescriptors(std::vector<int>& into) const {
