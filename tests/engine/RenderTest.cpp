@@ -73,6 +73,23 @@ protected:
         return stale;
     }
 
+    /// What each frame repaints while `ring` counts down from 100% to 98% over 200 frames, each in one area.
+    /// Drawn at half size, its end moves about 3 pixels along the top edge.
+    std::vector<Rect> countDownTwoHundredths(ProgressNode& ring) {
+        ring.setPercentage(100);
+        EXPECT_EQ(director().getPixelsPerUnit(), 0.5f);
+        EXPECT_TRUE(renderer().render(director()));
+        std::vector<Rect> repainted;
+        for (int frame = 1; frame <= 200; ++frame) {
+            ring.setPercentage(100 - frame * 0.01f);
+            if (const auto repaint = renderer().render(director(), {.age = 1})) {
+                EXPECT_EQ(repaint->areas.size(), 1u) << "frame " << frame;
+                repainted.push_back(repaint->areas.front());
+            }
+        }
+        return repainted;
+    }
+
 private:
     int solidPictures_ = 0;
 };
@@ -154,27 +171,49 @@ TEST_F(RenderTest, ProgressShowsItsShare) {
 }
 
 TEST_F(RenderTest, ASlowCountdownRepaintsOnceItsEndHasMovedAPixel) {
-    // Drawn at half size, from 100% to 98% the sweep's end moves about 3 pixels along the top edge.
     const auto ring =
         put<ProgressNode>(scene(), {100, 100}, picture(100, kWhite), ProgressNode::Type::Radial);
-    ring->setPercentage(100);
-    ASSERT_EQ(director().getPixelsPerUnit(), 0.5f);
-    ASSERT_TRUE(renderer().render(director()));
-
-    int repaints = 0;
-    for (int frame = 1; frame <= 200; ++frame) {
-        ring->setPercentage(100 - frame * 0.01f);
-        if (const auto repaint = renderer().render(director(), {.age = 1})) {
-            ++repaints;
-            ASSERT_EQ(repaint->areas.size(), 1u);
-            EXPECT_LE(repaint->areas[0].width * repaint->areas[0].height, 26 * 26) << "frame " << frame;
-        }
-    }
-    EXPECT_EQ(repaints, 3);
+    const std::vector<Rect> repainted = countDownTwoHundredths(*ring);
+    ASSERT_EQ(repainted.size(), 3u);
+    for (const Rect& area : repainted)
+        EXPECT_LE(area.width * area.height, 26 * 26);
     EXPECT_FLOAT_EQ(ring->getPercentage(), 98);
 
     ring->setPercentage(25);
     expectColors(capture(), {{{190, 190}, kWhite}, {{110, 190}, kBlack}, {{190, 110}, kBlack}});
+}
+
+TEST_F(RenderTest, ARingWithAClearMiddleLooksTheSameAndACountdownRepaintsOnlyThePieceItsEndMovedIn) {
+    // A square ring 20 pixels wide, whose clear middle the art packer tells with a margin.
+    SpriteFrame frame = picture(100, [](int x, int y) {
+        const bool ring = x < 20 || x >= 80 || y < 20 || y >= 80;
+        return ring ? Color{static_cast<std::uint8_t>(x * 2), 255, static_cast<std::uint8_t>(y * 2)} : kClear;
+    });
+    SpriteFrame banded = frame;
+    banded.clearArea = {28, 28, 44, 44};
+    const auto plain = put<ProgressNode>(scene(), {100, 100}, frame, ProgressNode::Type::Radial);
+    const auto ring = put<ProgressNode>(scene(), {300, 100}, banded, ProgressNode::Type::Radial);
+    for (const float share : {5.f, 12.5f, 37.f, 62.5f, 81.f, 100.f}) {
+        plain->setPercentage(share);
+        ring->setPercentage(share);
+        const Screenshot shot = capture();
+        int differing = 0;
+        for (float y = 100; y < 200; ++y) {
+            for (float x = 100; x < 200; ++x)
+                differing += !isNear(shot.at({x, y}), shot.at({x + 200, y}), 0);
+        }
+        EXPECT_EQ(differing, 0) << share << "%";
+    }
+
+    // Its end moves within a quarter of the top edge, and the band's 14 pixels beneath it, where a sweep from
+    // the centre repaints 25 x 25.
+    plain->removeFromParent();
+    const std::vector<Rect> repainted = countDownTwoHundredths(*ring);
+    ASSERT_EQ(repainted.size(), 3u);
+    for (const Rect& area : repainted) {
+        EXPECT_LE(area.width, 14);
+        EXPECT_LE(area.height, 14);
+    }
 }
 
 TEST_F(RenderTest, ALoopThatSleepsWhileACountdownIsQuietRepaintsInTheSameFrames) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -74,7 +76,7 @@ TEST_F(ArtPackTest, SheetTrimsFramesAndRepeatsTheirEdges) {
     }
 }
 
-TEST_F(ArtPackTest, ALargeFrameTellsWhereItIsOpaqueWithAMargin) {
+TEST_F(ArtPackTest, ALargeFrameTellsWhereItIsOpaqueAndARingWhereItsMiddleIsClear) {
     pack("B.sheet.svg", R"(
         <symbol id="panel" viewBox="0 0 200 120"><rect width="200" height="120" rx="16" fill="red"/></symbol>
         <symbol id="ring" viewBox="0 0 120 120"><circle cx="60" cy="60" r="50" fill="none" stroke="red"
@@ -97,6 +99,23 @@ TEST_F(ArtPackTest, ALargeFrameTellsWhereItIsOpaqueWithAMargin) {
     EXPECT_GE(opaque.width * opaque.height, 150 * 90);
     const Area margin{frame.x + opaque.x - 5, frame.y + opaque.y - 5, opaque.width + 10, opaque.height + 10};
     EXPECT_TRUE(picture.isOpaque(margin));
+
+    // The ring's middle is clear well inside its 46-pixel hole, eight pixels in from where it stops.
+    EXPECT_FALSE(entry("panel.png", "clearRect"));
+    Area ring, visible, clear;
+    std::sscanf(entry("ring.png", "frame").child_value(), "{{%d,%d},{%d,%d}}", &ring.x, &ring.y, &ring.width,
+                &ring.height);
+    std::sscanf(entry("ring.png", "sourceColorRect").child_value(), "{{%d,%d},{%d,%d}}", &visible.x,
+                &visible.y, &visible.width, &visible.height);
+    ASSERT_EQ(std::sscanf(entry("ring.png", "clearRect").child_value(), "{{%d,%d},{%d,%d}}", &clear.x,
+                          &clear.y, &clear.width, &clear.height),
+              4);
+    EXPECT_GE(std::min(clear.width, clear.height), 45);
+    EXPECT_LE(std::hypot(clear.x - 60, clear.y - 60), 46);
+    for (int y = clear.y - 8; y < clear.y + clear.height + 8; ++y) {
+        for (int x = clear.x - 8; x < clear.x + clear.width + 8; ++x)
+            ASSERT_EQ(picture.at(ring.x + x - visible.x, ring.y + y - visible.y).alpha, 0) << x << ", " << y;
+    }
 }
 
 TEST_F(ArtPackTest, PicturesBorrowFromTheKitAndFromSourcesWithClashingIds) {

@@ -133,4 +133,34 @@ Area Bitmap::opaqueWithin(Area area) const {
     return {};
 }
 
+Area Bitmap::clearAround(int x, int y, Area area) const {
+    const auto clear = [&](int fromX, int fromY, int dx, int dy, int count) {
+        for (int i = 0; i < count; ++i) {
+            if (at(fromX + i * dx, fromY + i * dy).alpha != 0) return false;
+        }
+        return true;
+    };
+    const bool inside = x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+    if (!inside || !clear(x, y, 1, 0, 1)) return {};
+    Area grown{x, y, 1, 1};
+    for (bool grew = true; grew;) {
+        grew = false;
+        const int right = grown.x + grown.width;
+        const int bottom = grown.y + grown.height;
+        if (grown.y > area.y && clear(grown.x, grown.y - 1, 1, 0, grown.width)) {
+            --grown.y, ++grown.height, grew = true;
+        }
+        if (bottom < area.y + area.height && clear(grown.x, bottom, 1, 0, grown.width)) {
+            ++grown.height, grew = true;
+        }
+        if (grown.x > area.x && clear(grown.x - 1, grown.y, 0, 1, grown.height)) {
+            --grown.x, ++grown.width, grew = true;
+        }
+        if (right < area.x + area.width && clear(right, grown.y, 0, 1, grown.height)) {
+            ++grown.width, grew = true;
+        }
+    }
+    return grown;
+}
+
 }  // namespace moonharbor::artpack

@@ -40,6 +40,9 @@ public:
     // A large area within `area` that is opaque, found by paring away the side with the most pixels that are
     // not; empty when none is.
     Area opaqueWithin(Area area) const;
+    // An area within `area` around the pixel at `x`, `y` that lets everything through, grown a row or a
+    // column at a time on every side that stays clear; empty when that pixel does not.
+    Area clearAround(int x, int y, Area area) const;
 
 private:
     void savePng(const std::filesystem::path& png) const;

@@ -18,6 +18,11 @@ constexpr int kWidthStep = 64;
 constexpr int kOpaqueSideAtLeast = 64;
 constexpr int kOpaqueMargin = 5;
 
+// A frame's clear area around its centre is told where it is at least this wide and high, less a margin wider
+// than any texel's reach from a copy halved twice.
+constexpr int kClearSideAtLeast = 16;
+constexpr int kClearMargin = 8;
+
 // The grid squares that a frame's side takes up, with a gutter at each end.
 int squaresFor(int pixels) {
     return (pixels + Sheet::kGutter - 1) / Sheet::kGutter + 2;
@@ -48,6 +53,15 @@ Area opaqueAreaOf(const Bitmap& picture, Area visible) {
     if (opaque.width < kSmallest || opaque.height < kSmallest) return {};
     return {opaque.x + kOpaqueMargin, opaque.y + kOpaqueMargin, opaque.width - 2 * kOpaqueMargin,
             opaque.height - 2 * kOpaqueMargin};
+}
+
+// Around the picture's centre, where a ring is swept from; empty when too small to tell.
+Area clearAreaOf(const Bitmap& picture, Area visible) {
+    const Area clear = picture.clearAround(picture.width() / 2, picture.height() / 2, visible);
+    constexpr int kSmallest = kClearSideAtLeast + 2 * kClearMargin;
+    if (clear.width < kSmallest || clear.height < kSmallest) return {};
+    return {clear.x + kClearMargin, clear.y + kClearMargin, clear.width - 2 * kClearMargin,
+            clear.height - 2 * kClearMargin};
 }
 
 }  // namespace
@@ -142,6 +156,8 @@ void Sheet::describe(const Layout& layout, const std::filesystem::path& plist) c
         } else if (const Area opaque = opaqueAreaOf(picture, visible); opaque.width > 0) {
             addText(entry, "opaqueRect", areaText(opaque));
         }
+        if (const Area clear = clearAreaOf(picture, visible); clear.width > 0)
+            addText(entry, "clearRect", areaText(clear));
     }
     if (!document.save_file(plist.c_str(), "  ")) throw std::runtime_error("cannot write " + plist.string());
 }

@@ -16,6 +16,7 @@ struct SpriteFrame {
     Size sourceSize;      // of the full picture
     bool opaque = false;  // no pixel of the stored part lets anything through
     Rect opaqueArea;      // of the full picture, from its bottom-left, where no pixel does; may be empty
+    Rect clearArea;       // likewise, around the full picture's centre, where every pixel lets all through
 
     Size getSize() const { return sourceSize; }
 
@@ -24,6 +25,10 @@ struct SpriteFrame {
 
     /// Where no pixel lets anything through, in the full picture, even when drawn from a halved copy.
     Rect getOpaqueRect() const { return opaque ? getTrimmedRect() : opaqueArea; }
+
+    /// Where every pixel lets all through, around the full picture's centre, even when drawn from a halved
+    /// copy; may be empty.
+    Rect getClearRect() const { return clearArea; }
 
     static SpriteFrame part(TexturePtr texture, Rect rect) {
         const bool opaque = texture && texture->isOpaque();

@@ -43,6 +43,8 @@ std::optional<SpriteFrame> parseFrame(pugi::xml_node record, const TexturePtr& t
     frame.opaque = std::string_view(valueOf(record, "opaque").name()) == "true";
     if (Rect opaque; parse(valueOf(record, "opaqueRect"), opaque))
         frame.opaqueArea = intersection(fromBottom(opaque), frame.getTrimmedRect());
+    if (Rect clear; parse(valueOf(record, "clearRect"), clear))
+        frame.clearArea = intersection(fromBottom(clear), frame.getTrimmedRect());
     return frame;
 }
 

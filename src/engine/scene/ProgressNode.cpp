@@ -1,6 +1,7 @@
 #include "engine/scene/ProgressNode.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -13,6 +14,12 @@ namespace moonharbor::engine {
 namespace {
 
 constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
+// A band's side is cut into this many pieces, so that a slow sweep repaints one piece at a time.
+constexpr int kStopsASide = 4;
+
+std::array<Vec2, 4> cornersOf(const Rect& rect) {
+    return {{{rect.x, rect.y}, {rect.right(), rect.y}, {rect.right(), rect.top()}, {rect.x, rect.top()}}};
+}
 
 Vec2 clampTo(const Rect& rect, Vec2 point) {
     return {std::clamp(point.x, rect.x, rect.right()), std::clamp(point.y, rect.y, rect.top())};
@@ -89,28 +96,63 @@ std::vector<Vec2> ProgressNode::barOutline(float percentage) const {
     return outline;
 }
 
-std::vector<Vec2> ProgressNode::sweepOutline(float percentage) const {
-    const Rect box = frame_.getTrimmedRect();
-    const Vec2 centre =
-        clampTo(box, {midpoint_.x * frame_.sourceSize.width, midpoint_.y * frame_.sourceSize.height});
+Vec2 ProgressNode::sweepCentre() const {
+    return clampTo(frame_.getTrimmedRect(),
+                   {midpoint_.x * frame_.sourceSize.width, midpoint_.y * frame_.sourceSize.height});
+}
+
+Vec2 ProgressNode::sweepDirection(float angle) const {
+    return {std::sin(angle) * (reverse_ ? -1.f : 1.f), std::cos(angle)};
+}
+
+std::vector<float> ProgressNode::sweepAngles(float percentage, std::span<const Vec2> turns) const {
+    const Vec2 centre = sweepCentre();
     const float sense = reverse_ ? -1 : 1;
     const float sweep = kFullTurn * percentage / 100;
-
     std::vector<float> angles{0, sweep};
-    for (const float x : {box.x, box.right()}) {
-        for (const float y : {box.y, box.top()}) {
-            const float corner =
-                std::fmod(std::atan2((x - centre.x) * sense, y - centre.y) + kFullTurn, kFullTurn);
-            if (corner < sweep) angles.push_back(corner);
-        }
+    for (const Vec2 turn : turns) {
+        const float angle =
+            std::fmod(std::atan2((turn.x - centre.x) * sense, turn.y - centre.y) + kFullTurn, kFullTurn);
+        if (angle < sweep) angles.push_back(angle);
     }
     std::ranges::sort(angles);
+    const auto [end, last] = std::ranges::unique(angles);
+    angles.erase(end, last);
+    return angles;
+}
 
+std::vector<Vec2> ProgressNode::sweepOutline(float percentage) const {
+    const Rect box = frame_.getTrimmedRect();
+    const Vec2 centre = sweepCentre();
     std::vector<Vec2> outline{centre};
-    for (const float angle : angles) {
-        outline.push_back(exitPoint(box, centre, {std::sin(angle) * sense, std::cos(angle)}));
-    }
+    for (const float angle : sweepAngles(percentage, cornersOf(box)))
+        outline.push_back(exitPoint(box, centre, sweepDirection(angle)));
     return outline;
+}
+
+void ProgressNode::drawBand(Canvas& canvas, const Brush& paint) const {
+    const Rect box = frame_.getTrimmedRect();
+    const Rect clear = frame_.getClearRect();
+    const Vec2 centre = sweepCentre();
+    std::vector<Vec2> turns;
+    for (const Rect& rect : {box, clear}) {
+        const auto corners = cornersOf(rect);
+        turns.insert(turns.end(), corners.begin(), corners.end());
+    }
+    for (int stop = 1; stop < kStopsASide; ++stop) {
+        const float share = static_cast<float>(stop) / kStopsASide;
+        const float across = box.x + box.width * share;
+        const float up = box.y + box.height * share;
+        turns.insert(turns.end(), {{across, box.y}, {across, box.top()}, {box.x, up}, {box.right(), up}});
+    }
+    const std::vector<float> angles = sweepAngles(shownPercentage_, turns);
+    for (std::size_t i = 1; i < angles.size(); ++i) {
+        const Vec2 from = sweepDirection(angles[i - 1]);
+        const Vec2 to = sweepDirection(angles[i]);
+        const Vec2 piece[] = {exitPoint(clear, centre, from), exitPoint(box, centre, from),
+                              exitPoint(box, centre, to), exitPoint(clear, centre, to)};
+        canvas.drawFan(frame_, piece, paint);
+    }
 }
 
 void ProgressNode::draw(Canvas& canvas, const DrawState& state) {
@@ -124,6 +166,13 @@ void ProgressNode::draw(Canvas& canvas, const DrawState& state) {
         drawnAnew_.reset();
     }
     if (type_ == Type::Bar) return canvas.drawFan(frame_, barOutline(shownPercentage_), paint);
+
+    // Around a clear middle only the band is drawn, in pieces between fixed stops, so that a frame repaints
+    // only the piece that the end moved in.
+    const Rect clear = frame_.getClearRect();
+    const Vec2 centre = sweepCentre();
+    if (centre.x > clear.x && centre.x < clear.right() && centre.y > clear.y && centre.y < clear.top())
+        return drawBand(canvas, paint);
 
     // The sweep up to its latest corner stays as it is for a while, so a frame repaints only the rest.
     const std::vector<Vec2> sweep = sweepOutline(shownPercentage_);

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
@@ -49,7 +51,14 @@ private:
     }
 
     std::vector<Vec2> barOutline(float percentage) const;
+    Vec2 sweepCentre() const;
+    Vec2 sweepDirection(float angle) const;
+    /// From the start to the end of the sweep of `percentage`, in order: those two and each angle between at
+    /// which the sweep meets one of `turns`.
+    std::vector<float> sweepAngles(float percentage, std::span<const Vec2> turns) const;
     std::vector<Vec2> sweepOutline(float percentage) const;
+    /// The sweep between the picture's clear middle and its edge.
+    void drawBand(Canvas& canvas, const Brush& paint) const;
 
     /// Whether no corner of the fill moves a whole pixel from one share to the other, as the latest drawing
     /// placed the node.
