@@ -231,10 +231,15 @@ void Canvas::drawFrame(const SpriteFrame& frame, const Rect& source, const Rect&
 }
 
 void Canvas::drawFan(const SpriteFrame& frame, std::span<const Vec2> fan, const Brush& brush) {
-    if (!frame.texture || fan.empty()) return;
+    drawFans(frame, fan, fan.size(), brush);
+}
+
+void Canvas::drawFans(const SpriteFrame& frame, std::span<const Vec2> fans, std::size_t corners,
+                      const Brush& brush) {
+    if (!frame.texture || fans.empty()) return;
     std::vector<Vertex> vertices;
     std::optional<Rect> around;
-    for (const Vec2 point : fan) {
+    for (const Vec2 point : fans) {
         const Vertex& vertex =
             vertices.emplace_back(brush.transform.apply(point), uvOf(frame, point), premultiplied(brush));
         around = hull(around.value_or(Rect{vertex.position.x, vertex.position.y, 0, 0}),
@@ -242,8 +247,8 @@ void Canvas::drawFan(const SpriteFrame& frame, std::span<const Vec2> fan, const 
     }
     const Rect bounds = intersection(*around, brush.transform.apply(frame.getTrimmedRect()));
     if (!shows(bounds)) return;
-    addFan({frame.texture, halvingsFor(frame, brush.transform.scale()), true, brush.effect}, bounds,
-           vertices);
+    addFan({frame.texture, halvingsFor(frame, brush.transform.scale()), true, brush.effect}, bounds, vertices,
+           corners);
 }
 
 void Canvas::addRect(const SpriteFrame& frame, const Rect& source, const Rect& area, const Brush& brush) {
@@ -275,7 +280,7 @@ void Canvas::addRect(const SpriteFrame& frame, const Rect& source, const Rect& a
     const int halvings =
         halvingsFor(frame, {scale.x * area.width / source.width, scale.y * area.height / source.height});
     const bool blended = !covers && (!opaque || bounds.width * bounds.height < kUnblendedArea);
-    Batch& batch = addFan({frame.texture, halvings, blended, brush.effect}, bounds, quad);
+    Batch& batch = addFan({frame.texture, halvings, blended, brush.effect}, bounds, quad, quad.size());
     if (!upright) return;
     std::optional<Rect> reached;
     if (!stencil_.paints()) {
@@ -305,13 +310,14 @@ std::optional<Rect> Canvas::markedBy(const SpriteFrame& frame, const Rect& sourc
                                 opaque.height * stretch.y});
 }
 
-Batch& Canvas::addFan(Material material, const Rect& bounds, std::span<const Vertex> fan) {
+Batch& Canvas::addFan(Material material, const Rect& bounds, std::span<const Vertex> fans,
+                      std::size_t corners) {
     material.stencil = stencil_;
     if (scissor_ && !encloses(*scissor_, bounds)) material.scissor = scissor_;
     const Rect shown = intersection(bounds, clip_);
     if (stencil_.use != Stencil::Use::Test) stencilBounds_ = hull(stencilBounds_.value_or(shown), shown);
 
-    if (!target_) footprints_.push_back({shown, digestOf(material, fan), material.texture});
+    if (!target_) footprints_.push_back({shown, digestOf(material, fans), material.texture});
 
     Batch& batch = batchFor(std::move(material), shown);
     batch.bounds = hull(batch.bounds, shown);
@@ -320,8 +326,11 @@ Batch& Canvas::addFan(Material material, const Rect& bounds, std::span<const Ver
         batch.footprints.push_back(static_cast<std::uint32_t>(footprints_.size() - 1));
         footprints_.back().halvings = batch.material.halvings;
     }
-    for (std::size_t i = 2; i < fan.size(); ++i) {
-        batch.triangles.insert(batch.triangles.end(), {fan[0], fan[i - 1], fan[i]});
+    for (std::size_t first = 0; first + corners <= fans.size(); first += corners) {
+        const auto fan = fans.subspan(first, corners);
+        for (std::size_t i = 2; i < fan.size(); ++i) {
+            batch.triangles.insert(batch.triangles.end(), {fan[0], fan[i - 1], fan[i]});
+        }
     }
     return batch;
 }

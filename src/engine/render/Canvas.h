@@ -61,6 +61,10 @@ public:
     /// Draws a triangle fan given in the coordinates of the frame's full picture, within its stored part.
     void drawFan(const SpriteFrame& frame, std::span<const Vec2> fan, const Brush& brush);
 
+    /// Draws fans of `corners` points each, one after the other in `fans`, as one shape.
+    void drawFans(const SpriteFrame& frame, std::span<const Vec2> fans, std::size_t corners,
+                  const Brush& brush);
+
     void clipToRect(const Rect& pixels, const std::function<void()>& drawContent);
     void clipToStencil(const std::function<void()>& drawStencil, float alphaThreshold, bool inverted,
                        const std::function<void()>& drawContent);
@@ -98,7 +102,8 @@ private:
     /// Where drawing `source` of the frame over `area` marks every pixel of the stencil, if anywhere.
     std::optional<Rect> markedBy(const SpriteFrame& frame, const Rect& source, const Rect& area,
                                  const Brush& brush) const;
-    Batch& addFan(Material material, const Rect& bounds, std::span<const Vertex> fan);
+    /// Fans of `corners` vertices each, one after the other in `fans`, as one shape.
+    Batch& addFan(Material material, const Rect& bounds, std::span<const Vertex> fans, std::size_t corners);
     void dropShapes();
     void keepSpare(Batch&& batch);
 

@@ -145,14 +145,21 @@ void ProgressNode::drawBand(Canvas& canvas, const Brush& paint) const {
         const float up = box.y + box.height * share;
         turns.insert(turns.end(), {{across, box.y}, {across, box.top()}, {box.x, up}, {box.right(), up}});
     }
+    // The pieces up to the latest stop are one shape, which changes only when the end passes a stop.
     const std::vector<float> angles = sweepAngles(shownPercentage_, turns);
+    std::vector<Vec2> pieces;
     for (std::size_t i = 1; i < angles.size(); ++i) {
         const Vec2 from = sweepDirection(angles[i - 1]);
         const Vec2 to = sweepDirection(angles[i]);
-        const Vec2 piece[] = {exitPoint(clear, centre, from), exitPoint(box, centre, from),
-                              exitPoint(box, centre, to), exitPoint(clear, centre, to)};
-        canvas.drawFan(frame_, piece, paint);
+        pieces.insert(pieces.end(), {exitPoint(clear, centre, from), exitPoint(box, centre, from),
+                                     exitPoint(box, centre, to), exitPoint(clear, centre, to)});
     }
+    constexpr std::size_t kCorners = 4;
+    if (pieces.empty()) return;
+    const std::span<const Vec2> all(pieces);
+    const std::size_t settled = all.size() - kCorners;
+    if (settled > 0) canvas.drawFans(frame_, all.first(settled), kCorners, paint);
+    canvas.drawFan(frame_, all.subspan(settled), paint);
 }
 
 void ProgressNode::draw(Canvas& canvas, const DrawState& state) {
