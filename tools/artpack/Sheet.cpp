@@ -45,23 +45,22 @@ std::string areaText(Area area) {
     return pairText(pairText(area.x, area.y), pairText(area.width, area.height));
 }
 
+// `area` less `margin` on every side, where it is still at least `side` wide and high; otherwise empty.
+Area inset(Area area, int margin, int side) {
+    if (area.width < side + 2 * margin || area.height < side + 2 * margin) return {};
+    return {area.x + margin, area.y + margin, area.width - 2 * margin, area.height - 2 * margin};
+}
+
 // Empty when too small to tell.
 Area opaqueAreaOf(const Bitmap& picture, Area visible) {
-    constexpr int kSmallest = kOpaqueSideAtLeast + 2 * kOpaqueMargin;
-    if (visible.width < kSmallest || visible.height < kSmallest) return {};
-    const Area opaque = picture.opaqueWithin(visible);
-    if (opaque.width < kSmallest || opaque.height < kSmallest) return {};
-    return {opaque.x + kOpaqueMargin, opaque.y + kOpaqueMargin, opaque.width - 2 * kOpaqueMargin,
-            opaque.height - 2 * kOpaqueMargin};
+    if (inset(visible, kOpaqueMargin, kOpaqueSideAtLeast).width == 0) return {};
+    return inset(picture.opaqueWithin(visible), kOpaqueMargin, kOpaqueSideAtLeast);
 }
 
 // Around the picture's centre, where a ring is swept from; empty when too small to tell.
 Area clearAreaOf(const Bitmap& picture, Area visible) {
-    const Area clear = picture.clearAround(picture.width() / 2, picture.height() / 2, visible);
-    constexpr int kSmallest = kClearSideAtLeast + 2 * kClearMargin;
-    if (clear.width < kSmallest || clear.height < kSmallest) return {};
-    return {clear.x + kClearMargin, clear.y + kClearMargin, clear.width - 2 * kClearMargin,
-            clear.height - 2 * kClearMargin};
+    return inset(picture.clearAround(picture.width() / 2, picture.height() / 2, visible), kClearMargin,
+                 kClearSideAtLeast);
 }
 
 }  // namespace

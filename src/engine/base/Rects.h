@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 
 #include "engine/base/Geometry.h"
 
@@ -35,6 +36,11 @@ constexpr Rect intersection(const Rect& a, const Rect& b) {
 constexpr Rect hull(const Rect& a, const Rect& b) {
     return rectBetween(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.right(), b.right()),
                        std::max(a.top(), b.top()));
+}
+
+/// From the bottom-left, anticlockwise.
+constexpr std::array<Vec2, 4> cornersOf(const Rect& r) {
+    return {{{r.x, r.y}, {r.right(), r.y}, {r.right(), r.top()}, {r.x, r.top()}}};
 }
 
 }  // namespace moonharbor::engine

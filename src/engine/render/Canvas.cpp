@@ -36,10 +36,6 @@ bool hides(const Rect& cover, const Rect& clip, const Rect& shape) {
            inward(cover.top(), clip.top(), -kMargin) >= shape.top();
 }
 
-std::array<Vec2, 4> cornersOf(const Rect& r) {
-    return {{{r.x, r.y}, {r.right(), r.y}, {r.right(), r.top()}, {r.x, r.top()}}};
-}
-
 /// Whether two shapes that overlap may give other pixels when drawn the other way round: when both paint
 /// colour, or both use the stencil. A shape that only marks the stencil passes one that ignores it.
 bool inOrder(const Material& a, const Material& b) {

@@ -1,13 +1,13 @@
 #include "engine/scene/ProgressNode.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <numeric>
 #include <span>
 
+#include "engine/base/Rects.h"
 #include "engine/render/Canvas.h"
 
 namespace moonharbor::engine {
@@ -16,10 +16,6 @@ namespace {
 constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
 // A band's side is cut into this many pieces, so that a slow sweep repaints one piece at a time.
 constexpr int kStopsASide = 4;
-
-std::array<Vec2, 4> cornersOf(const Rect& rect) {
-    return {{{rect.x, rect.y}, {rect.right(), rect.y}, {rect.right(), rect.top()}, {rect.x, rect.top()}}};
-}
 
 Vec2 clampTo(const Rect& rect, Vec2 point) {
     return {std::clamp(point.x, rect.x, rect.right()), std::clamp(point.y, rect.y, rect.top())};
