@@ -1,12 +1,17 @@
-// The real mixer, on SDL's driver that plays into nothing.
+// The real mixer, on SDL's driver that plays into nothing. The tests of a lost device wait for that driver's
+// own thread, which keeps real time, to take sound from a stream again.
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <span>
+#include <thread>
 
-#include <SDL_hints.h>
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioStream.h"
 #include "engine/audio/Mixer.h"
@@ -15,6 +20,18 @@
 
 namespace moonharbor::engine {
 namespace {
+
+/// Counts the audio thread's calls, which are the only sign that a device is really there.
+class CountedSound final : public AudioStream, public AudioSink {
+public:
+    void read(std::span<std::int16_t> samples) override {
+        std::ranges::fill(samples, 0);
+        ++calls;
+    }
+    void write(std::span<const std::int16_t>) override { ++calls; }
+
+    std::atomic<int> calls = 0;
+};
 
 class AudioTest : public ::testing::Test {
 protected:
@@ -27,6 +44,45 @@ protected:
     static int effectsPlaying() { return Mix_Playing(-1); }
 
     Files files{test::TestRig().setup().resourceRoot, "."};
+};
+
+/// A whole engine on the driver that plays into nothing, whose frames notice a lost device.
+class AudioLossTest : public ::testing::Test, public test::TestRig {
+protected:
+    AudioLossTest() { collectErrors(); }
+    ~AudioLossTest() override { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
+
+    static Audio& audio() { return Audio::getInstance(); }
+    static void useDriver(const char* name) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, name, SDL_HINT_OVERRIDE);
+    }
+
+    /// What SDL says when the sound server goes away or a headset is pulled out.
+    static void reportLost(bool capture) {
+        SDL_Event event{};
+        event.adevice = {.type = SDL_AUDIODEVICEREMOVED, .which = 2, .iscapture = Uint8{capture}};
+        SDL_PushEvent(&event);
+    }
+
+    /// Steps the frames, on the scheduler's clock, until the device's thread calls `sound` again.
+    bool stepUntilCalled(CountedSound& sound) {
+        const int before = sound.calls;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (sound.calls == before && std::chrono::steady_clock::now() < giveUp) {
+            stepFrame(0.1);
+            std::this_thread::yield();
+        }
+        return sound.calls != before;
+    }
+
+private:
+    static EngineSetup withDevice(EngineSetup setup) {
+        useDriver("dummy");
+        setup.audioOutput = AudioOutput::Device;
+        return setup;
+    }
+
+    Engine engine_{withDevice(setup())};
 };
 
 TEST_F(AudioTest, EverySoundDecodesUnclippedAndMusicLoopsWithoutAClick) {
@@ -85,6 +141,64 @@ TEST_F(AudioTest, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {
     EXPECT_EQ(std::ranges::count(::testing::internal::GetCapturedStdout(), '\n'), 1);
     EXPECT_FALSE(audio.hasDevice());
     EXPECT_TRUE(audio.isMusicPlaying());
+    EXPECT_FALSE(audio.startCapture(std::make_shared<CountedSound>()));
+}
+
+TEST_F(AudioLossTest, ALostDeviceComesBackWithTheMusicTheStreamAndTheMicrophone) {
+    Audio& audio = AudioLossTest::audio();
+    audio.playMusic("res/sound/room/night_bgm_0.mp3");
+    audio.playEffect("res/sound/room/guard_sound", true);
+    audio.stopEffect(audio.playEffect("res/sound/room/voting.mp3", true));
+    const auto voices = std::make_shared<CountedSound>();
+    const auto microphone = std::make_shared<CountedSound>();
+    audio.setStream(voices);
+    ASSERT_TRUE(audio.startCapture(microphone));
+
+    for (int loss = 0; loss < 3; ++loss) {
+        SCOPED_TRACE(loss);
+        // While the sound server is away every try to open it fails, and the game plays on silently.
+        useDriver("none-such");
+        reportLost(true);
+        reportLost(false);
+        stepFrame(0.1);
+        EXPECT_FALSE(audio.hasDevice());
+        EXPECT_TRUE(audio.isMusicPlaying());
+        for (int frame = 0; frame < 50; ++frame) {
+            stepFrame(0.1);
+        }
+        EXPECT_FALSE(audio.hasDevice());
+
+        useDriver("dummy");
+        ASSERT_TRUE(stepUntilCalled(*voices));
+        EXPECT_TRUE(audio.hasDevice());
+        EXPECT_EQ(Mix_PlayingMusic(), 1);
+        EXPECT_EQ(Mix_Playing(-1), 1);  // the loop that was not stopped
+        EXPECT_TRUE(stepUntilCalled(*microphone));
+    }
+}
+
+TEST_F(AudioLossTest, AMicrophoneThatGoesWhileHeldIsOpenedAgain) {
+    Audio& audio = AudioLossTest::audio();
+    const auto microphone = std::make_shared<CountedSound>();
+    ASSERT_TRUE(audio.startCapture(microphone));
+    ASSERT_TRUE(stepUntilCalled(*microphone));
+
+    reportLost(true);
+    stepFrame(0.1);
+    const int whileGone = microphone->calls;
+    stepFrame(0.5);
+    EXPECT_EQ(microphone->calls, whileGone);
+    EXPECT_TRUE(stepUntilCalled(*microphone));
+
+    // Once released it stays closed, lost or not.
+    audio.stopCapture();
+    reportLost(true);
+    const int released = microphone->calls;
+    for (int frame = 0; frame < 30; ++frame) {
+        stepFrame(0.1);
+    }
+    EXPECT_EQ(microphone->calls, released);
+    EXPECT_TRUE(audio.hasDevice());
 }
 
 }  // namespace

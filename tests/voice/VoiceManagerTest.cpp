@@ -125,18 +125,21 @@ TEST_F(VoiceManagerTest, ADeviceCallIsRetriedOrGivenUpByItsCode) {
         std::deque<Result> script;
         Calls atOnce;
         Calls later;
+        std::optional<Result> answer;  // what the room hears, which tells the player of a missing microphone
     } cases[] = {
-        {{MicrophoneRefused}, {"openMic"}},
-        {{NotInitialised}, {"openMic", "init"}},
-        {{WrongRoomState, Success, Success}, {"openMic", "join room7", "openMic"}},
-        {{WrongRoomState, WrongRoomState, WrongRoomState}, {"openMic", "join room7"}, {"openMic"}},
+        {{MicrophoneRefused}, {"openMic"}, {}, MicrophoneRefused},
+        {{NotInitialised}, {"openMic", "init"}, {}, NotInitialised},
+        {{WrongRoomState, Success, Success}, {"openMic", "join room7", "openMic"}, {}, Success},
+        {{WrongRoomState, WrongRoomState, WrongRoomState}, {"openMic", "join room7"}, {"openMic"}, {}},
         {{WrongRoomState, Success, WrongRoomState, Success},
-         {"openMic", "join room7", "openMic", "join room7"}},
+         {"openMic", "join room7", "openMic", "join room7"},
+         {},
+         WrongRoomState},
     };
-    for (const auto& [script, atOnce, later] : cases) {
+    for (const auto& [script, atOnce, later, answer] : cases) {
         VoiceManager& voice = startInRoom7();
         engine.script = script;
-        voice.voiceOpenMic();
+        EXPECT_EQ(voice.voiceOpenMic(), answer);
         EXPECT_EQ(calls(0.9), atOnce);
         EXPECT_EQ(calls(3), later);
     }

@@ -70,19 +70,21 @@ void VoiceManager::voiceQuit(std::optional<RoomId> roomId) {
     lastRoomId_ = 0;
 }
 
-void VoiceManager::operate(DelayedCall& retry, Operation operation) {
+std::optional<Voice::Result> VoiceManager::operate(DelayedCall& retry, Operation operation) {
     // An older retry must not undo this call, least of all reopen a released microphone.
     retry.cancel();
-    if (lastRoomId_ == 0) return;
+    if (lastRoomId_ == 0) return std::nullopt;
+    std::optional<Voice::Result> result;
     for (int tries = 0; tries < kTries; ++tries) {
-        const Voice::Result result = (voice_.*operation)();
+        result = (voice_.*operation)();
         if (result == NotInitialised) voiceInit(true);
-        if (result != WrongRoomState) return;
+        if (result != WrongRoomState) return result;
         if (voiceJoin(lastRoomId_) != Success) {
             retry.start(kRetrySeconds, [this, operation] { (voice_.*operation)(); });
-            return;
+            return std::nullopt;
         }
     }
+    return result;
 }
 
 void VoiceManager::voicePoll() {

@@ -1,5 +1,6 @@
 // Room voice as the screens see it. It acts on phones only, remembers at most one room, and retries or gives
-// up each engine call by its result; no failure reaches the player.
+// up each engine call by its result, and hands the screens its last answer: the room tells the player when
+// no microphone opens, and no other failure reaches the player.
 // `voicePause` and `voiceResume` are for the host's background and foreground hooks, which pause and resume
 // only the music today; nothing calls them. `voicePause` does nothing, so a conversation goes on while the
 // game is in the background, and `voiceResume` wakes the engine again should the phone have stopped it there.
@@ -30,10 +31,12 @@ public:
     /// Without an id, quits the remembered room.
     void voiceQuit(std::optional<RoomId> roomId = {});
 
-    void voiceOpenMic() { operate(micRetry_, &Voice::openMic); }
-    void voiceCloseMic() { operate(micRetry_, &Voice::closeMic); }
-    void voiceOpenSpeaker() { operate(speakerRetry_, &Voice::openSpeaker); }
-    void voiceCloseSpeaker() { operate(speakerRetry_, &Voice::closeSpeaker); }
+    /// Each gives the engine's last answer; absent when there was no room to ask in, or the call is retried
+    /// later.
+    std::optional<Voice::Result> voiceOpenMic() { return operate(micRetry_, &Voice::openMic); }
+    std::optional<Voice::Result> voiceCloseMic() { return operate(micRetry_, &Voice::closeMic); }
+    std::optional<Voice::Result> voiceOpenSpeaker() { return operate(speakerRetry_, &Voice::openSpeaker); }
+    std::optional<Voice::Result> voiceCloseSpeaker() { return operate(speakerRetry_, &Voice::closeSpeaker); }
 
     void voicePoll();
     bool hasVoicePollWork() const { return voice_.isPhone() && voice_.hasPollWork(); }
@@ -64,7 +67,7 @@ private:
     };
 
     Voice::Result joinFirstRoom(RoomId roomId);
-    void operate(DelayedCall& retry, Operation operation);
+    std::optional<Voice::Result> operate(DelayedCall& retry, Operation operation);
 
     Voice voice_;
     std::function<std::string()> account_;

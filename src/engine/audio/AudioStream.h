@@ -1,4 +1,5 @@
-// Sound that is made while it plays, such as other players' voices.
+// Sound that is made while it plays, such as other players' voices, and sound that is heard while it is
+// made, such as the player's own.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,14 @@ public:
     /// Fills `samples` with the next mono samples, or with silence. Runs on the audio thread: it must not
     /// block, and must not touch the game.
     virtual void read(std::span<std::int16_t> samples) = 0;
+};
+
+class AudioSink {
+public:
+    virtual ~AudioSink() = default;
+
+    /// Takes the mono samples that the microphone heard next. Runs on the audio thread, as `read` does.
+    virtual void write(std::span<const std::int16_t> samples) = 0;
 };
 
 }  // namespace moonharbor::engine

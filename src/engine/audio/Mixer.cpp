@@ -73,10 +73,19 @@ std::future<std::unique_ptr<Mixer>> Mixer::openInBackground() {
     });
 }
 
-bool Mixer::playMusic(const std::string& path, bool loop) {
+bool Mixer::playMusic(const std::string& path, bool loop, double from) {
     Mix_HaltMusic();
     if (!music_ || music_->path != path) music_ = std::make_unique<Music>(path);
-    return music_->data && Mix_PlayMusic(music_->data.get(), loop ? kForever : 0) == 0;
+    Mix_Music* music = music_->data.get();
+    if (!music) return false;
+    const double length = Mix_MusicDuration(music);
+    if (length > 0 && from >= length) {
+        if (!loop) return false;
+        from = std::fmod(from, length);
+    }
+    if (Mix_PlayMusic(music, loop ? kForever : 0) != 0) return false;
+    if (from > 0) Mix_SetMusicPosition(from);
+    return true;
 }
 
 void Mixer::stopMusic(bool releaseData) {
@@ -90,6 +99,10 @@ void Mixer::setMusicPaused(bool paused) {
 
 bool Mixer::hasMusicEnded() const {
     return Mix_PlayingMusic() == 0;
+}
+
+double Mixer::musicPosition() const {
+    return music_ && music_->data ? std::max(Mix_GetMusicPosition(music_->data.get()), 0.) : 0;
 }
 
 void Mixer::setMusicVolume(float volume) {

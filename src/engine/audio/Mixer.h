@@ -30,11 +30,14 @@ public:
     /// Some sound systems take a good while to answer.
     static std::future<std::unique_ptr<Mixer>> openInBackground();
 
-    /// False when the file is no sound; the previous music stops either way.
-    bool playMusic(const std::string& path, bool loop);
+    /// False when the file is no sound; the previous music stops either way. `from` counts seconds into the
+    /// music, and goes round again in looping music.
+    bool playMusic(const std::string& path, bool loop, double from = 0);
     void stopMusic(bool releaseData);
     void setMusicPaused(bool paused);
     bool hasMusicEnded() const;
+    /// Seconds into the music that plays; 0 when that cannot be told.
+    double musicPosition() const;
     void setMusicVolume(float volume);
 
     /// Null when the file is no sound.

@@ -12,14 +12,14 @@
 
 namespace moonharbor::TZ {
 
-class SampleQueue final : public engine::AudioStream {
+class SampleQueue final : public engine::AudioStream, public engine::AudioSink {
 public:
     static constexpr std::size_t kCapacity = 8192;  // 170 ms
 
     std::size_t size() const { return written_ - taken_; }
 
     /// Drops what does not fit.
-    void write(std::span<const std::int16_t> samples) {
+    void write(std::span<const std::int16_t> samples) override {
         const std::size_t start = written_;
         const std::size_t count = std::min(samples.size(), kCapacity - size());
         for (std::size_t i = 0; i < count; ++i) {

@@ -1,8 +1,6 @@
-// This machine's microphone, and the game's own audio device as the speaker. The microphone is held only
-// while it is capturing.
+// This machine's microphone and the game's own audio device as the speaker, both through the engine's audio,
+// which opens them again when they come back after a loss. The microphone is held only while it captures.
 #pragma once
-
-#include <cstdint>
 
 #include "native/voice/VoiceDevices.h"
 
@@ -18,10 +16,6 @@ public:
     void stopPlayback() override;
     bool runInRealTime() override;
     std::chrono::milliseconds now() const override;
-
-private:
-    std::uint32_t microphone_ = 0;  // SDL's device id; 0 while closed
-    std::shared_ptr<SampleQueue> captured_;
 };
 
 }  // namespace moonharbor::TZ

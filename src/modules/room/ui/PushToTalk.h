@@ -1,6 +1,8 @@
 // Makes a button the key of the microphone. Each press is told to the server once when it begins and once
-// when it ends, whatever ends it.
+// when it ends, whatever ends it. A press that finds no microphone says so, at most once in a few seconds.
 #pragma once
+
+#include <optional>
 
 #include "core/base/Event.h"
 
@@ -23,8 +25,11 @@ private:
     void onTouch(const TouchRecord& touch);
     void press();
 
+    void tellNoMicrophone();
+
     Button& button_;
     bool held_ = false;
+    std::optional<double> toldNoMicrophoneAt_;  // wall-clock seconds
 };
 
 }  // namespace moonharbor
