@@ -10,6 +10,14 @@ namespace moonharbor::engine {
 /// Samples a second, of every stream and of the microphone.
 inline constexpr int kSampleRate = 48000;
 
+/// Frames of the playback device's buffer, 20 ms, in which streams are read. Voice is played through it, so
+/// it is as short as a busy machine allows: at 10 ms the sound server ran dry while other work held the
+/// cores.
+inline constexpr int kPlaybackFrames = 960;
+
+/// Frames of the microphone's buffer, 10 ms: half a voice frame.
+inline constexpr int kCaptureFrames = 480;
+
 class AudioStream {
 public:
     virtual ~AudioStream() = default;

@@ -5,8 +5,6 @@
 namespace moonharbor::engine {
 namespace {
 
-constexpr Uint16 kCaptureSamples = 480;  // half a voice frame
-
 void onCaptured(void* sink, Uint8* bytes, int length) {
     static_cast<AudioSink*>(sink)->write(
         {reinterpret_cast<const std::int16_t*>(bytes), length / sizeof(std::int16_t)});
@@ -19,7 +17,7 @@ std::unique_ptr<Microphone> Microphone::open(std::shared_ptr<AudioSink> sink) {
     const SDL_AudioSpec wanted{.freq = kSampleRate,
                                .format = AUDIO_S16SYS,
                                .channels = 1,
-                               .samples = kCaptureSamples,
+                               .samples = kCaptureFrames,
                                .callback = onCaptured,
                                .userdata = sink.get()};
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, SDL_TRUE, &wanted, nullptr, 0);

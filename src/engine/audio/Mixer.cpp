@@ -13,7 +13,6 @@ namespace moonharbor::engine {
 namespace {
 
 constexpr int kStereo = 2;
-constexpr int kBufferFrames = 480;  // 10 ms: voice is played through this buffer too
 constexpr int kEveryChannel = -1;
 constexpr int kFreeChannel = -1;
 constexpr int kForever = -1;
@@ -24,7 +23,7 @@ int toMixVolume(float volume) {
 
 void mixStream(void* stream, Uint8* bytes, int length) {
     std::span output(reinterpret_cast<std::int16_t*>(bytes), length / sizeof(std::int16_t));
-    std::array<std::int16_t, kBufferFrames> buffer;
+    std::array<std::int16_t, kPlaybackFrames> buffer;
     while (!output.empty()) {
         const auto mono = std::span(buffer).first(std::min(buffer.size(), output.size() / kStereo));
         static_cast<AudioStream*>(stream)->read(mono);
@@ -49,7 +48,7 @@ struct Mixer::Music {
 Mixer::Mixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw Unavailable(SDL_GetError());
     // No change of format is allowed: SDL converts, so streams can rely on kSampleRate.
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kPlaybackFrames, nullptr, 0) != 0) {
         const std::string reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw Unavailable(reason);

@@ -34,6 +34,7 @@ public:
         pump();
         if (!devices.runInRealTime()) return;
         thread_ = std::jthread([this](const std::stop_token& stop) {
+            devices_.enterRealTimeThread();
             while (!stop.stop_requested()) {
                 pump();
                 std::unique_lock lock(mutex_);
@@ -65,7 +66,7 @@ public:
 private:
     void pump() { call(&VoiceSession::pump, devices_.now() - start_); }
 
-    const VoiceDevices& devices_;
+    VoiceDevices& devices_;
     const VoiceSession::Time start_;
     std::mutex mutex_;
     std::condition_variable_any hurried_;

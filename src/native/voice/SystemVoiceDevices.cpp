@@ -1,6 +1,9 @@
 #include "native/voice/SystemVoiceDevices.h"
 
+#include <SDL_thread.h>
+
 #include "engine/audio/Audio.h"
+#include "engine/base/SdlThreadScope.h"
 
 namespace moonharbor::TZ {
 
@@ -25,6 +28,13 @@ void SystemVoiceDevices::stopPlayback() {
 
 bool SystemVoiceDevices::runInRealTime() {
     return engine::Audio::getInstance().playsToDevice();
+}
+
+// Ahead of ordinary work, though behind SDL's own device threads, where the system lets a program raise its
+// threads: as the superuser, or through the desktop's real-time service.
+void SystemVoiceDevices::enterRealTimeThread() {
+    const engine::SdlThreadScope scope;
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH);
 }
 
 std::chrono::milliseconds SystemVoiceDevices::now() const {

@@ -15,6 +15,7 @@ public:
     bool startPlayback(std::shared_ptr<SampleQueue> output) override;
     void stopPlayback() override;
     bool runInRealTime() override;
+    void enterRealTimeThread() override;
     std::chrono::milliseconds now() const override;
 };
 

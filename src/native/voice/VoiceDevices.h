@@ -23,6 +23,10 @@ public:
     /// Whether the devices run by themselves, and so must be served however slow the game's frames are.
     virtual bool runInRealTime() = 0;
 
+    /// Called first on the thread that then serves them, which the system may be asked to run ahead of
+    /// ordinary work: a busy machine must not leave holes in the sound.
+    virtual void enterRealTimeThread() {}
+
     /// Never goes back. May be asked from any thread.
     virtual std::chrono::milliseconds now() const = 0;
 };

@@ -6,10 +6,12 @@ namespace moonharbor::TZ {
 namespace {
 
 constexpr std::size_t kMostRemembered = 16;
-constexpr std::size_t kLowWater = 960;  // samples: two of the device's buffers
+/// A frame's time ahead of the device, which takes a buffer at a time: the worker has that long to come back.
+constexpr std::size_t kLowWater = kFrameSamples;
+static_assert(engine::kPlaybackFrames <= kLowWater);
 
 /// Silence ahead of a sentence, so that its frames may be a little late from the very start.
-constexpr std::array<std::int16_t, kLowWater + kFrameSamples / 2> kLeadIn{};
+constexpr std::array<std::int16_t, kFrameSamples / 2> kLeadIn{};
 
 }  // namespace
 
@@ -30,9 +32,19 @@ void VoicePlayback::receive(const wire::VoiceFrame& frame) {
     if (wasQuiet && talking() > 0 && output_->size() < kLowWater) output_->write(kLeadIn);
 }
 
+// The queue is topped up to the mark and no further, a piece of a frame at a time, so that what waits in it
+// to be heard is never more than the device needs.
 void VoicePlayback::refill() {
-    while (output_->size() < kLowWater && talking() > 0) {
-        output_->write(mix());
+    while (output_->size() < kLowWater) {
+        if (mixedTaken_ == mixed_.size()) {
+            if (talking() == 0) return;
+            mixed_ = mix();
+            mixedTaken_ = 0;
+        }
+        const auto rest = std::span<const std::int16_t>(mixed_).subspan(mixedTaken_);
+        const auto piece = rest.first(std::min(rest.size(), kLowWater - output_->size()));
+        output_->write(piece);
+        mixedTaken_ += piece.size();
     }
 }
 

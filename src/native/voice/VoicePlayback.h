@@ -31,6 +31,8 @@ private:
 
     std::shared_ptr<SampleQueue> output_;
     std::map<std::uint32_t, Talker> talkers_;
+    SoundFrame mixed_{};
+    std::size_t mixedTaken_ = mixed_.size();  // of mixed_, already in the queue
 };
 
 }  // namespace moonharbor::TZ

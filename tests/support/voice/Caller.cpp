@@ -8,7 +8,6 @@ namespace moonharbor::test {
 namespace {
 
 constexpr std::size_t kSamplesATick = engine::kSampleRate / 1000;
-constexpr std::size_t kDeviceBuffer = 480;
 
 }  // namespace
 
@@ -34,16 +33,17 @@ struct Caller::Devices final : TZ::VoiceDevices {
         for (std::size_t i = 0; i < kSamplesATick; ++i) {
             recorded.push_back(spoken < speech.size() ? speech[spoken++] : std::int16_t{0});
         }
-        if (recorded.size() < kDeviceBuffer) return;
+        if (recorded.size() < engine::kCaptureFrames) return;
         if (captured) captured->write(recorded);
         recorded.clear();
     }
 
     /// One buffer is always fetched ahead of the one being heard.
     void play() {
-        if (fetched.size() < kDeviceBuffer + kSamplesATick) {
-            fetched.resize(fetched.size() + kDeviceBuffer);
-            if (output) output->read(std::span(fetched).last(kDeviceBuffer));
+        constexpr std::size_t kBuffer = engine::kPlaybackFrames;
+        if (fetched.size() < kBuffer + kSamplesATick) {
+            fetched.resize(fetched.size() + kBuffer);
+            if (output) output->read(std::span(fetched).last(kBuffer));
         }
         heard.insert(heard.end(), fetched.begin(), fetched.begin() + kSamplesATick);
         fetched.erase(fetched.begin(), fetched.begin() + kSamplesATick);
