@@ -48,6 +48,33 @@ TEST_F(VoiceByPhaseTest, ByNightAWolfHearsAndHisMicrophoneClosesWithHisPicker) {
     EXPECT_FALSE(voice().isSpeakerOpen());
 }
 
+TEST_F(VoiceByPhaseTest, APressWithoutAMicrophoneSaysSoAtMostOnceInAFewSeconds) {
+    // SDL's driver that plays into a file, and would hear from one that is not there.
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (tempDir().path() + "/heard.raw").c_str(), 1);
+    setenv("SDL_DISKAUDIOFILEIN", (tempDir().path() + "/no-such-microphone.raw").c_str(), 1);
+    constexpr std::string_view kNoMicrophone = "没有找到麦克风，其他人听不到你";
+
+    join({Wolf, Wolf, Seer, Hunter, Human, Human});
+    waitForVoice();
+    playUntil(ACTION);
+    const Vec2 speak = centerOf(find("Vote.speak"));
+    press(speak);
+    EXPECT_FALSE(voice().isMicOpen());
+    EXPECT_TRUE(voice().isSpeakerOpen());
+    EXPECT_THAT(toasts(), testing::ElementsAre(kNoMicrophone));
+
+    release();
+    press(speak);
+    release();
+    EXPECT_THAT(toasts(), testing::ElementsAre(kNoMicrophone));  // the same one, still fading
+
+    step(5);
+    EXPECT_THAT(toasts(), testing::IsEmpty());
+    press(speak);
+    EXPECT_THAT(toasts(), testing::ElementsAre(kNoMicrophone));
+}
+
 TEST_F(VoiceByPhaseTest, AVillagerHearsTheSpeechesTheTieBreakAndTheTalkAfterTheGame) {
     join({Human, Wolf, Wolf, Seer, Hunter, Human}, 5);
     waitForVoice();
