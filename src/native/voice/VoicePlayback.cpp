@@ -10,9 +10,6 @@ constexpr std::size_t kMostRemembered = 16;
 constexpr std::size_t kLowWater = kFrameSamples;
 static_assert(engine::kPlaybackFrames <= kLowWater);
 
-/// Silence ahead of a sentence, so that its frames may be a little late from the very start.
-constexpr std::array<std::int16_t, kFrameSamples / 2> kLeadIn{};
-
 }  // namespace
 
 int VoicePlayback::talking() const {
@@ -27,9 +24,9 @@ void VoicePlayback::receive(const wire::VoiceFrame& frame) {
     if (known == talkers_.end() && talkers_.size() == kMostRemembered) {
         std::erase_if(talkers_, [](auto& entry) { return !entry.second.isTalking(); });
     }
-    const bool wasQuiet = talking() == 0;
+    // No silence goes ahead of a sentence: the talker's jitter buffer learns its own margin within a few
+    // frames, and silence queued here would be heard late for as long as the sentence lasts.
     talkers_[frame.member].receive(frame);
-    if (wasQuiet && talking() > 0 && output_->size() < kLowWater) output_->write(kLeadIn);
 }
 
 // The queue is topped up to the mark and no further, a piece of a frame at a time, so that what waits in it
