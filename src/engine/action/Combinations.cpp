@@ -69,8 +69,9 @@ ActionPtr sequence(std::vector<ActionPtr> steps) {
     double seconds = 0;
     for (const ActionPtr& step : steps)
         seconds += durationOf(step);
-    return chain(seconds, steps.size(),
-                 [steps](std::size_t index) -> const Action& { return *steps[index]; });
+    const std::size_t count = steps.size();
+    return chain(seconds, count,
+                 [steps = std::move(steps)](std::size_t index) -> const Action& { return *steps[index]; });
 }
 
 ActionPtr spawn(std::vector<ActionPtr> parts) {
@@ -87,8 +88,9 @@ ActionPtr spawn(std::vector<ActionPtr> parts) {
 
 ActionPtr repeat(ActionPtr action, int times) {
     if (times <= 0) return delay(0);
-    return chain(durationOf(action) * times, times,
-                 [action](std::size_t) -> const Action& { return *action; });
+    const double seconds = durationOf(action) * times;
+    return chain(seconds, times,
+                 [action = std::move(action)](std::size_t) -> const Action& { return *action; });
 }
 
 ActionPtr repeatForever(ActionPtr action) {
@@ -104,11 +106,13 @@ ActionPtr repeatForever(ActionPtr action) {
 ActionPtr ease(ActionPtr action, std::function<double(double)> curve) {
     const double seconds = durationOf(action);
     require(seconds < kForever, "an endless action cannot be eased");
-    return std::make_shared<Action>(seconds, [=](Playback& playback) -> Action::Seek {
-        return [seconds, curve, seek = action->start(playback)](double elapsed) {
-            seek(elapsed < seconds ? curve(elapsed / seconds) * seconds : seconds);
-        };
-    });
+    return std::make_shared<Action>(
+        seconds,
+        [seconds, action = std::move(action), curve = std::move(curve)](Playback& playback) -> Action::Seek {
+            return [seconds, curve, seek = action->start(playback)](double elapsed) {
+                seek(elapsed < seconds ? curve(elapsed / seconds) * seconds : seconds);
+            };
+        });
 }
 
 ActionPtr easeSineIn(ActionPtr action) {

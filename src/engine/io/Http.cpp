@@ -127,6 +127,7 @@ Http::~Http() {
     curl_global_cleanup();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): both are moved into the transfer, through try_emplace
 Http::Id Http::send(HttpRequest request, Callback callback) {
     const Id id = ++pool_->lastId;
     pool_->transfers.try_emplace(id, pool_->multi.get(), std::move(request), std::move(callback));

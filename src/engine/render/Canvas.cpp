@@ -52,6 +52,7 @@ bool liesUnder(const Batch& batch, const Rect& bounds) {
 
 Color premultiplied(const Brush& brush) {
     const auto scaled = [&](float channel) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so it rounds as lround
         return static_cast<std::uint8_t>(channel * brush.opacity + 0.5f);
     };
     return {scaled(brush.color.r), scaled(brush.color.g), scaled(brush.color.b), scaled(255)};
@@ -87,6 +88,7 @@ std::size_t digestOf(const Material& material, std::span<const Vertex> fan) {
     const auto addBytes = [&](const void* bytes, std::size_t count) {
         digest = digest * 31 + std::hash<std::string_view>{}({static_cast<const char*>(bytes), count});
     };
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): a texture is told apart by its address
     const auto add = [&](const auto&... values) { (addBytes(&values, sizeof values), ...); };
     addBytes(fan.data(), fan.size_bytes());
     add(material.texture.get(), material.texture ? material.texture->getVersion() : 0, material.effect,
@@ -196,7 +198,7 @@ void Canvas::dropHidden(const Rect& cover) {
 }
 
 void Canvas::spareMarked(const Rect& cover) {
-    if (!stencilBounds_ || !hides(cover, clip_, *stencilBounds_)) return;
+    if (!firstMarks_ || !stencilBounds_ || !hides(cover, clip_, *stencilBounds_)) return;
     const auto marks = batches_.begin() + static_cast<std::ptrdiff_t>(*firstMarks_);
     const auto content = std::find_if(marks, batches_.end(), [](const Batch& batch) {
         return batch.material.stencil.use == Stencil::Use::Test;
@@ -234,14 +236,13 @@ void Canvas::drawFans(const SpriteFrame& frame, std::span<const Vec2> fans, std:
                       const Brush& brush) {
     if (!frame.texture || fans.empty()) return;
     std::vector<Vertex> vertices;
-    std::optional<Rect> around;
-    for (const Vec2 point : fans) {
-        const Vertex& vertex =
-            vertices.emplace_back(brush.transform.apply(point), uvOf(frame, point), premultiplied(brush));
-        around = hull(around.value_or(Rect{vertex.position.x, vertex.position.y, 0, 0}),
-                      {vertex.position.x, vertex.position.y, 0, 0});
-    }
-    const Rect bounds = intersection(*around, brush.transform.apply(frame.getTrimmedRect()));
+    for (const Vec2 point : fans)
+        vertices.emplace_back(brush.transform.apply(point), uvOf(frame, point), premultiplied(brush));
+    const auto spot = [](const Vertex& vertex) { return Rect{vertex.position.x, vertex.position.y, 0, 0}; };
+    Rect around = spot(vertices.front());
+    for (const Vertex& vertex : vertices)
+        around = hull(around, spot(vertex));
+    const Rect bounds = intersection(around, brush.transform.apply(frame.getTrimmedRect()));
     if (!shows(bounds)) return;
     addFan({frame.texture, halvingsFor(frame, brush.transform.scale()), true, brush.effect}, bounds, vertices,
            corners);

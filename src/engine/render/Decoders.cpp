@@ -84,8 +84,9 @@ void Decoders::decode(Part part) {
         for (const std::size_t job : sizes) {
             for (; halvings < jobs_[job].halvings; ++halvings)
                 strip = strip.halved();
-            deliver({job, job == sizes.back() ? std::move(strip) : strip});
+            if (job != sizes.back()) deliver({job, strip});
         }
+        deliver({sizes.back(), std::move(strip)});
     };
     if (!readStrips(file, part.part, take)) {
         for (const std::size_t job : sizes)

@@ -103,26 +103,29 @@ std::vector<std::string> GpuTextures::prepare(const Canvas& canvas) {
         return entry.texture->getSize().width * entry.texture->getSize().height;
     });
     std::vector<Decoders::Job> jobs;
+    jobs.reserve(wanted.size());
     for (const auto& [texture, halvings] : wanted)
         jobs.push_back({texture->getFile(), halvings});
 
     std::vector<std::string> damaged;
     std::vector<bool> begun(wanted.size()), lost(wanted.size());
     Decoders decoders(std::move(jobs));
-    while (auto result = decoders.next()) {
-        if (lost[result->job]) continue;
-        const auto& [texture, halvings] = wanted[result->job];
+    while (auto next = decoders.next()) {
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the loop's condition checks it
+        Decoders::Result& result = *next;
+        if (lost[result.job]) continue;
+        const auto& [texture, halvings] = wanted[result.job];
         std::unique_ptr<Copy>& copy = copies_[halvings][texture];
-        if (!result->strip) {
-            lost[result->job] = true;
+        if (!result.strip) {
+            lost[result.job] = true;
             texture->markDamaged();
             damaged.push_back(texture->getPath());
-            begun[result->job] = false;  // its copy begins again, transparent
-            result->strip = {0, 1, Bitmap::filled(1, 1, {0, 0, 0, 0})};
+            begun[result.job] = false;  // its copy begins again, transparent
+            result.strip = {0, 1, Bitmap::filled(1, 1, {0, 0, 0, 0})};
         }
-        const auto& [top, height, pixels] = *result->strip;
-        if (!begun[result->job]) {
-            begun[result->job] = true;
+        const auto& [top, height, pixels] = *result.strip;
+        if (!begun[result.job]) {
+            begun[result.job] = true;
             copy = std::make_unique<Copy>(pixels.width, height);
             copy->lastShown = frame_;
         }

@@ -57,8 +57,9 @@ void paintBars() {
 
 void describeAttribute(Programs::Attribute attribute, GLint components, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer
+    const auto* const start = reinterpret_cast<const void*>(offset);
+    glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, sizeof(Vertex), start);
 }
 
 void applyStencil(const Stencil& stencil) {
@@ -113,7 +114,8 @@ public:
 
     /// `area` in pixels
     void drew(float area) {
-        if ((drawn_ += area) < pieceArea_) return;
+        drawn_ += area;
+        if (drawn_ < pieceArea_) return;
         glFlush();
         drawn_ = 0;
         pieceArea_ = 2 * screenful_;
@@ -373,6 +375,7 @@ void Renderer::submitPart(const Canvas& canvas, const Transform& projection,
     // A part that an opaque picture fills is painted from that picture up, and needs no clearing.
     const bool plain = only && canvas.usesStencil() && paintWithoutStencil(batches, *only, painted_);
     std::size_t firstShown = 0;
+    bool keepsMarks = false;
     if (plain) {
         firstShown = firstShownIn(batches, *only, [&](std::size_t index) { return painted_[index]; });
     } else if (only) {
@@ -382,8 +385,8 @@ void Renderer::submitPart(const Canvas& canvas, const Transform& projection,
             const Stencil& stencil = batches[index].material.stencil;
             return stencil == Stencil{} || stencil.use == Stencil::Use::Beneath;
         });
+        keepsMarks = firstShown > 0 && testsStencil(batches, firstShown, *only);
     }
-    const bool keepsMarks = !plain && firstShown > 0 && testsStencil(batches, firstShown, *only);
     applyStencil({});
     cutTo(clearing);
     // The stencil shares its words with a depth buffer that nothing tests: clearing both writes them whole.

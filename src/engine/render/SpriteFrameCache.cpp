@@ -53,7 +53,7 @@ std::optional<SpriteFrame> parseFrame(pugi::xml_node record, const TexturePtr& t
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& png) {
     if (isLoaded(plist)) return;
     const std::optional<std::string> text = Files::getInstance().read(plist);
-    require(text.has_value(), "missing sheet: " + plist);
+    if (!text) fail("missing sheet: " + plist);
     pugi::xml_document document;
     const bool wellFormed = document.load_buffer(text->data(), text->size());
     const pugi::xml_node records = valueOf(document.child("plist").child("dict"), "frames");

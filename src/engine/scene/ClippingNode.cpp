@@ -4,15 +4,15 @@
 
 namespace moonharbor::engine {
 
-ClippingNode::ClippingNode(NodePtr stencil) {
-    setStencil(std::move(stencil));
+ClippingNode::ClippingNode(const NodePtr& stencil) {
+    setStencil(stencil);
 }
 
 ClippingNode::~ClippingNode() {
     if (stencil_) watch(*stencil_, false);
 }
 
-void ClippingNode::setStencil(NodePtr stencil) {
+void ClippingNode::setStencil(const NodePtr& stencil) {
     if (stencil_) watch(*stencil_, false);
     change(stencil_, stencil);
     if (stencil_) watch(*stencil_, true);

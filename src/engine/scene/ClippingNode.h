@@ -9,10 +9,10 @@ namespace moonharbor::engine {
 class ClippingNode : public Node {
 public:
     /// Without a stencil nothing is clipped.
-    explicit ClippingNode(NodePtr stencil = nullptr);
+    explicit ClippingNode(const NodePtr& stencil = nullptr);
     ~ClippingNode() override;
 
-    void setStencil(NodePtr stencil);
+    void setStencil(const NodePtr& stencil);
 
     /// Stencil pixels count where their alpha (0 to 1) is above this; at 1, its whole rectangles count.
     void setAlphaThreshold(float threshold) { change(alphaThreshold_, threshold); }

@@ -37,7 +37,7 @@ NineSliceNode::NineSliceNode(SpriteFrame frame, Rect capInsets)
     setContentSize(frame_.getSize());
 }
 
-void NineSliceNode::setSpriteFrame(SpriteFrame frame, Rect capInsets) {
+void NineSliceNode::setSpriteFrame(const SpriteFrame& frame, Rect capInsets) {
     change(frame_, frame);
     change(capInsets_, capInsets);
 }

@@ -13,7 +13,7 @@ public:
     NineSliceNode(SpriteFrame frame, Rect capInsets);
 
     /// Keeps the content size.
-    void setSpriteFrame(SpriteFrame frame, Rect capInsets);
+    void setSpriteFrame(const SpriteFrame& frame, Rect capInsets);
     const SpriteFrame& getSpriteFrame() const { return frame_; }
 
 protected:

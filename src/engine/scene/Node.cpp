@@ -38,8 +38,9 @@ void Node::addChild(NodePtr child, int zOrder) {
         require(ancestor != child.get(), "addChild: a node cannot contain itself");
     }
     child->zOrder_ = zOrder;
-    insertChild(child);
-    child->setRunning(running_);
+    Node& added = *child;
+    insertChild(std::move(child));
+    added.setRunning(running_);
 }
 
 void Node::insertChild(NodePtr child) {

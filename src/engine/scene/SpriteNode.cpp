@@ -7,9 +7,9 @@ namespace moonharbor::engine {
 
 SpriteNode::SpriteNode() : SpriteNode(SpriteFrame{}) {}
 
-SpriteNode::SpriteNode(SpriteFrame frame) {
+SpriteNode::SpriteNode(const SpriteFrame& frame) {
     setAnchorPoint({0.5f, 0.5f});
-    setSpriteFrame(std::move(frame));
+    setSpriteFrame(frame);
 }
 
 std::shared_ptr<SpriteNode> SpriteNode::fromFile(const std::string& path) {
@@ -17,7 +17,7 @@ std::shared_ptr<SpriteNode> SpriteNode::fromFile(const std::string& path) {
     return texture ? std::make_shared<SpriteNode>(SpriteFrame::whole(std::move(texture))) : nullptr;
 }
 
-void SpriteNode::setSpriteFrame(SpriteFrame frame) {
+void SpriteNode::setSpriteFrame(const SpriteFrame& frame) {
     change(frame_, frame);
     setContentSize(frame_.getSize());
 }

@@ -11,13 +11,13 @@ namespace moonharbor::engine {
 class SpriteNode : public Node {
 public:
     SpriteNode();
-    explicit SpriteNode(SpriteFrame frame);
+    explicit SpriteNode(const SpriteFrame& frame);
 
     /// Null when the file is missing or no picture.
     static std::shared_ptr<SpriteNode> fromFile(const std::string& path);
 
     /// The node takes the frame's size.
-    void setSpriteFrame(SpriteFrame frame);
+    void setSpriteFrame(const SpriteFrame& frame);
     const SpriteFrame& getSpriteFrame() const { return frame_; }
 
     /// Shows the whole of the texture.

@@ -28,7 +28,7 @@ Json withRig(const Json& record) {
     if (!record.contains("rig")) return record;
     const std::string file = record["rig"];
     const std::optional<std::string> text = Files::getInstance().read(file);
-    require(text.has_value(), "missing rig " + file);
+    if (!text) fail("missing rig " + file);
     Json whole = Json::parse(*text);
     whole.update(record);
     return whole;
@@ -81,7 +81,7 @@ public:
 private:
     std::size_t boneNamed(const std::string& name) const {
         const std::optional<std::size_t> index = data_.findBone(name);
-        require(index.has_value(), "unknown bone " + name);
+        if (!index) fail("unknown bone " + name);
         return *index;
     }
 
@@ -157,7 +157,7 @@ private:
 
 std::vector<ArmatureDataPtr> ArmatureData::load(const std::string& file, std::optional<std::string> sheet) {
     const std::optional<std::string> text = Files::getInstance().read(file);
-    require(text.has_value(), "missing animation: " + file);
+    if (!text) fail("missing animation: " + file);
     try {
         const Json document = Json::parse(*text);
         const BorrowedSheet borrowed(sheet ? *sheet : document.value("sheet", ""));

@@ -150,7 +150,7 @@ void ArmatureNode::applyPose() {
 
 std::size_t ArmatureNode::indexOf(const std::string& bone) const {
     const std::optional<std::size_t> index = data_->findBone(bone);
-    require(index.has_value(), "no bone " + bone + " in " + data_->name);
+    if (!index) fail("no bone " + bone + " in " + data_->name);
     return *index;
 }
 

@@ -120,6 +120,7 @@ Bitmap silhouetteOf(const Bitmap& source, float stroke, int border) {
                     const float share = std::clamp(
                         stroke + 1 - std::hypot(static_cast<float>(u), static_cast<float>(v)), 0.f, 1.f);
                     Color& pixel = silhouette.at(x + border + u, y + border + v);
+                    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so it rounds as lround
                     pixel = coverage(std::max<int>(pixel.a, static_cast<int>(alpha * share + 0.5f)));
                 }
             }

@@ -74,7 +74,7 @@ void TextNode::draw(Canvas& canvas, const DrawState& state) {
                                 state.opacity * shadow_->opacity};
         drawLayer(canvas, shifted, {0, 0, 0}, stroke, shadow_->blur, true);
     }
-    if (stroke > 0) drawLayer(canvas, state, stroke_->color, stroke, 0, true);
+    if (stroke_ && stroke > 0) drawLayer(canvas, state, stroke_->color, stroke, 0, true);
     drawLayer(canvas, state, multiply(fill_, getColor()), 0, 0, false);
 }
 
