@@ -14,7 +14,8 @@ struct EventDispatcher::Registration {
 
 EventDispatcher::ListenerId EventDispatcher::add(ChannelId channel, Callback callback) {
     removeIf([](const Registration& entry) { return entry.callback.expired(); });
-    require(!callback.key() || !find(channel, *callback.key()), "function is exist");
+    if (const std::optional<MethodKey>& key = callback.key())
+        require(!find(channel, *key), "function is exist");
     return registrations_.emplace_back(new Registration{channel, std::move(callback)});
 }
 

@@ -58,14 +58,14 @@ void Stage::clearCurrentScene() {
     currentScene_->clear();
 }
 
-void Stage::runWithScene(std::shared_ptr<Scene> scene) {
+void Stage::runWithScene(const std::shared_ptr<Scene>& scene) {
     currentScene_ = scene;
     scene->addStage();
     Director::getInstance().runScene(scene->sceneNode());
     scene->start();
 }
 
-void Stage::replaceScene(std::shared_ptr<Scene> scene) {
+void Stage::replaceScene(const std::shared_ptr<Scene>& scene) {
     const auto began = std::clock();
     clearCurrentScene();
     SoundManager::getInstance().unloadAllSound();

@@ -31,12 +31,12 @@ public:
     /// Clears the current scene. The run's owner calls this while the services that screens use still exist.
     void shutDown();
 
-    void runWithScene(std::shared_ptr<Scene> scene);
+    void runWithScene(const std::shared_ptr<Scene>& scene);
     /// Clears the current scene and starts the given one, all before returning.
-    void replaceScene(std::shared_ptr<Scene> scene);
+    void replaceScene(const std::shared_ptr<Scene>& scene);
     /// Replaces the current scene, or runs the first one.
-    void showScene(std::shared_ptr<Scene> scene) {
-        currentScene_ ? replaceScene(std::move(scene)) : runWithScene(std::move(scene));
+    void showScene(const std::shared_ptr<Scene>& scene) {
+        currentScene_ ? replaceScene(scene) : runWithScene(scene);
     }
 
     /// Null before the first scene.

@@ -68,7 +68,8 @@ void TimerOwner::onTimerCallBack(double delay) {
         if (!alive()) return;
         if (timer->removed || !due(timer)) continue;
         timer->nextCall += timer->interval;
-        if (--timer->maxTimes == 0 && timer->callback.key()) finished.push_back(*timer->callback.key());
+        const std::optional<MethodKey>& key = timer->callback.key();
+        if (--timer->maxTimes == 0 && key) finished.push_back(*key);
         timer->callback(static_cast<const TimerRecord*>(timer.get()));
     }
 

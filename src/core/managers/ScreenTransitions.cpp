@@ -55,7 +55,8 @@ void playClosingEffect(Control& ui, std::function<void()> finished) {
     // The scene keeps the time: it must take touches again even if the screen is removed meanwhile.
     auto& scene = Stage::getInstance().currentScene();
     scene.touchEnabled = false;
-    scene.runAction(sequence(delay(effect.kSlideOut ? 0.2 : 0.3), call(weakly(&scene, [&scene, finished] {
+    scene.runAction(sequence(delay(effect.kSlideOut ? 0.2 : 0.3),
+                             call(weakly(&scene, [&scene, finished = std::move(finished)] {
                                  scene.touchEnabled = true;
                                  finished();
                              }))));

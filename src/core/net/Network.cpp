@@ -50,6 +50,7 @@ void Network::logTraffic(std::string_view direction, std::string_view descriptio
     writeLogLine(fmt::format("{}\t{}", direction, description));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): try_emplace moves it in when the number is new
 void Network::registerProto(int packetId, Receiver receiver) {
     if (protoHandlers_.try_emplace(packetId, std::move(receiver)).second) {
         trace("Register packetId:\t{}\t{}", packetId, PacketID::nameOf(packetId));

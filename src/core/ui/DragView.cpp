@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/ui/ControlFactory.h"
+#include "engine/base/Contract.h"
 #include "engine/scene/ScissorNode.h"
 
 namespace moonharbor {
@@ -18,7 +19,7 @@ void DragView::createContent() {
         shareSkin({.name = "movenode", .width = getSkin()->width, .height = getSkin()->height})));
 }
 
-void DragView::replaceContent(ControlPtr content) {
+void DragView::replaceContent(const ControlPtr& content) {
     if (moveNode_) moveNode_->removeFromParent();
     moveNode_.reset();
     if (content) moveNode_ = share(addChild(content));
@@ -71,7 +72,7 @@ void DragView::touchMovedFuc(Vec2 point) {
     move_ = true;
     if (!anchor_) touchBeganFuc(point);
 
-    const Vec2 travel = point - anchor_->finger;
+    const Vec2 travel = point - anchor().finger;
     if (std::abs(travel.x) > moveDistance || std::abs(travel.y) > moveDistance) moveEvent_ = true;
     if (lastPos_.size() >= keepFrameTimes) dropOldestPoint();
     lastPos_.push_back(point);
@@ -91,6 +92,16 @@ void DragView::touchEndedFuc(Vec2 point) {
     move_ = buffer_ = false;
 }
 
+float DragView::dragged(Vec2 point) const {
+    return along(point - anchor().finger);
+}
+
+const DragView::Anchor& DragView::anchor() const {
+    // touchBeganFuc sets it, and every override calls that first.
+    if (!anchor_) fail("a drag with no finger down");
+    return *anchor_;
+}
+
 void DragView::dropOldestPoint() {
     if (!lastPos_.empty()) lastPos_.erase(lastPos_.begin());
 }
@@ -100,7 +111,7 @@ Vec2 DragView::dampedPosition(Vec2 point, bool beyond, float divisor) {
         buffer_ = true;
         anchor_ = Anchor{point, moveNode_->getPosition()};
     }
-    return positionAt(along(anchor_->content) + dragged(point) / (buffer_ ? divisor : 1));
+    return positionAt(along(anchor().content) + dragged(point) / (buffer_ ? divisor : 1));
 }
 
 Vec2 DragView::positionAt(float newOffset) const {

@@ -41,7 +41,7 @@ protected:
 
     /// Builds the layout's pictures as backgrounds beneath an empty content named "movenode".
     void createContent();
-    void replaceContent(ControlPtr content);
+    void replaceContent(const ControlPtr& content);
     /// The last "Container" child of the layout node, or null.
     SkinPtr childSkin() const;
     void setBackgroundVisible(bool visible);
@@ -57,13 +57,15 @@ protected:
     Vec2 positionAt(float newOffset) const;
 
     /// The way from the anchor, and from the oldest held point, to `point`.
-    float dragged(Vec2 point) const { return along(point - anchor_->finger); }
+    float dragged(Vec2 point) const;
     float flicked(Vec2 point) const { return lastPos_.empty() ? 0 : along(point - lastPos_.front()); }
     void dropOldestPoint();
 
     Direction direction_;
 
 private:
+    /// Only while a finger is down.
+    const Anchor& anchor() const;
     void onTouchEvent(const TouchRecord& record);
     void touchMovedFuc(Vec2 point);
     void touchEndedFuc(Vec2 point);

@@ -18,9 +18,9 @@ void Image::showNothing() {
     setFrame(Sprite::getEmptyFrame());
 }
 
-void Image::setFrame(engine::SpriteFrame frame) {
+void Image::setFrame(const engine::SpriteFrame& frame) {
     const Size box = getContentSize();
-    nodeAs<SpriteNode>().setSpriteFrame(std::move(frame));
+    nodeAs<SpriteNode>().setSpriteFrame(frame);
     setContentSize(box);
 }
 

@@ -19,7 +19,7 @@ public:
 private:
     void show(const StateSkin& record) override { setSource(record.source); }
     void showNothing() override;
-    void setFrame(engine::SpriteFrame frame);
+    void setFrame(const engine::SpriteFrame& frame);
 };
 
 }  // namespace moonharbor

@@ -71,9 +71,11 @@ void RichText2::setString(std::string_view txt) {
         container_.removeChildByName(std::string(container_.getChildren().back()->name));
     }
     openLine();
-    while (const auto unit = takeUnit(txt)) {
-        addRun(unit->before, fontSize_, fontColor_);
-        addTagged(unit->tag, unit->content);
+    while (const auto next = takeUnit(txt)) {
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the loop's condition checks it
+        const auto& unit = *next;
+        addRun(unit.before, fontSize_, fontColor_);
+        addTagged(unit.tag, unit.content);
     }
     addRun(txt, fontSize_, fontColor_);
 }

@@ -35,7 +35,7 @@ void ScrollView::setMoveNode(ControlPtr content) {
         content = make<Control>(childSkin());
         content->setPosition(0, 0);
     }
-    replaceContent(std::move(content));
+    replaceContent(content);
     refreshMoveNode();
 }
 

@@ -103,8 +103,10 @@ void a_num_rolling(Label& obj, int target, int from, EndCall after) {
     constexpr double kSecondsPerStep = 0.001;
     const engine::Action::Seek showValueAt = weakly(
         &obj, [&obj, from](double seconds) { obj.setString(from + std::lround(seconds / kSecondsPerStep)); });
-    const auto counting = std::make_shared<engine::Action>(
-        (target - from) * kSecondsPerStep, [showValueAt](engine::Playback&) { return showValueAt; });
+    const auto counting =
+        std::make_shared<engine::Action>((target - from) * kSecondsPerStep, [showValueAt](engine::Playback&) {
+            return showValueAt;  // NOLINT(performance-no-automatic-move): every start takes a copy of its own
+        });
     runChain(obj, 0, {counting}, std::move(after));
 }
 
