@@ -9,6 +9,7 @@
 
 namespace moonharbor {
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): kept in its table's column order
 struct FaceItem {
     /// Both enumerations travel as their values.
     enum class Coin : std::uint8_t { General, Silver, Diamond, Free, FreeForNow };

@@ -257,6 +257,7 @@ constexpr FacePartAttributes kParts[] = {
 };
 
 /// What a picture without a variant is worn with; an absent value leaves the part's own.
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): kept in its table's column order
 struct Fallback {
     FacePart part;
     std::optional<float> x{};

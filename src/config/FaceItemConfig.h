@@ -24,6 +24,7 @@ struct FaceVariant {
     std::span<const FaceHideRule> se{};
 };
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): kept in its table's column order
 struct FacePartAttributes {
     FacePart part;
     std::span<const FaceVariant> b;

@@ -17,7 +17,7 @@ constexpr double kMaxSecondsPerFrame = 0.025;
 
 /// What the system may hold for us unread: a server that sends faster than we handle then has to wait, and
 /// no more than seconds of work piles up on our side.
-constexpr std::size_t kReceiveBuffer = 256 * 1024;
+constexpr std::size_t kReceiveBuffer = std::size_t{256} * 1024;
 
 }  // namespace
 

@@ -10,6 +10,7 @@ namespace moonharbor::TZ {
 struct Util {
     static std::string MD5(std::string_view text);
     /// The digest that the HTTP API's signatures use.
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the name the earlier game's HTTP signing calls
     static std::string _MD5(std::string_view text) { return MD5(text); }
     static std::string sha256(std::string_view text);
 

@@ -11,6 +11,7 @@
 
 namespace moonharbor {
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): kept in its table's column order
 struct BuildVariant {
     using Setting = std::string Settings::*;
 

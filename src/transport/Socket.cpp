@@ -19,8 +19,8 @@ namespace {
 using asio::ip::tcp;
 using Deadline = std::chrono::steady_clock::time_point;
 
-constexpr std::size_t kReadSize = 16 * 1024;
-constexpr std::size_t kMaxQueued = 4 * 1024 * 1024;
+constexpr std::size_t kReadSize = std::size_t{16} * 1024;
+constexpr std::size_t kMaxQueued = std::size_t{4} * 1024 * 1024;
 
 std::vector<tcp::endpoint> resolve(const std::string& host, std::uint16_t port, Deadline deadline) {
     asio::error_code notNumeric;
@@ -166,6 +166,7 @@ int Listener::port() const {
 std::optional<Socket> Listener::accept() {
     std::unique_ptr<Socket::Impl> accepted(new Socket::Impl{impl_->context});
     asio::error_code error;
+    // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn): a false path in asio's own code
     impl_->acceptor.accept(accepted->socket, error);
     if (error) return {};
     return Socket(std::move(accepted));
