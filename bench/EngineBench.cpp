@@ -135,7 +135,7 @@ void AnOrdinarySeatName(benchmark::State& state) {
 }
 BENCHMARK(AnOrdinarySeatName)->UseRealTime();
 
-constexpr std::size_t kHostileBytes = 300 * 1024;
+constexpr std::size_t kHostileBytes = std::size_t{300} * 1024;
 
 void AHostileSeatName(benchmark::State& state) {
     const std::string names[] = {"a" + repeated("\u0301", kHostileBytes), repeated("\xFF", kHostileBytes),

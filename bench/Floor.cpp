@@ -33,7 +33,7 @@ const Floor& theFloor() {
 
 void measure(benchmark::State& state, const std::function<void()>& work) {
     Samples times;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const Stopwatch watch;
         work();
         times.add(watch.seconds());

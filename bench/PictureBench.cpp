@@ -19,7 +19,7 @@ std::string largestSheet() {
 
 void ALargeSheetOnOneThread(benchmark::State& state) {
     const std::string file = largestSheet();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (int part = 0, parts = countParts(file); part < parts; ++part)
             readStrips(file, part, [](Strip strip) { benchmark::DoNotOptimize(strip); });
     }
@@ -28,7 +28,7 @@ BENCHMARK(ALargeSheetOnOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void ALargeSheetSideBySide(benchmark::State& state) {
     const std::string file = largestSheet();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         Decoders decoders({{file}});
         while (auto result = decoders.next())
             benchmark::DoNotOptimize(result);

@@ -74,7 +74,7 @@ void VoiceConversation(benchmark::State& state) {
     conversation.downlink.faults = {static_cast<double>(state.range(0)) / 100,
                                     static_cast<int>(state.range(1))};
     Recording heard;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         heard = conversation.carry(speech);
     }
 

@@ -84,7 +84,7 @@ struct DevServer::Services {
     }
 };
 
-DevServer::DevServer(Options options, double now) {
+DevServer::DevServer(const Options& options, double now) {
     for (int triesLeft = options.gamePort == 0 ? kPortTries : 1; !services_;) {
         try {
             services_ = std::make_unique<Services>(options, now);

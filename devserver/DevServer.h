@@ -16,7 +16,7 @@ class Room;
 class DevServer {
 public:
     /// Times are Unix seconds. Throws std::runtime_error when a port or the database cannot be opened.
-    DevServer(Options options, double now);
+    DevServer(const Options& options, double now);
     ~DevServer();
 
     int httpPort() const;

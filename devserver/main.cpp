@@ -29,7 +29,8 @@ void printLine(std::string_view line) {
 
 std::string defaultDataDir() {
     const auto variable = [](const char* name) {
-        return std::string(std::getenv(name) ? std::getenv(name) : "");
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
     };
     const std::string dataHome = variable("XDG_DATA_HOME");
     return (dataHome.empty() ? variable("HOME") + "/.local/share" : dataHome) + "/moonharbor/devserver";
@@ -67,7 +68,7 @@ void declareOptions(CLI::App& app, Options& options) {
     });
 }
 
-void serve(Options options) {
+void serve(const Options& options) {
     // Starts at the wall clock's time, but never jumps with it.
     using namespace std::chrono;
     const duration<double> epoch = system_clock::now().time_since_epoch();
@@ -78,7 +79,7 @@ void serve(Options options) {
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { stopRequested = 1; });
 
-    DevServer server(std::move(options), now());
+    DevServer server(options, now());
     printLine(fmt::format("listening http={} game={}", server.httpPort(), server.gamePort()));
     while (!stopRequested) {
         server.poll(now());
@@ -89,19 +90,21 @@ void serve(Options options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options{.httpPort = 8080,
-                    .gamePort = 20000,
-                    .dataDir = defaultDataDir(),
-                    .seed = std::random_device{}(),
-                    .log = printLine};
-    CLI::App app("The local server that Moonharbor is played and tested against.");
-    declareOptions(app, options);
     try {
-        app.parse(argc, argv);
-        serve(std::move(options));
+        Options options{.httpPort = 8080,
+                        .gamePort = 20000,
+                        .dataDir = defaultDataDir(),
+                        .seed = std::random_device{}(),
+                        .log = printLine};
+        CLI::App app("The local server that Moonharbor is played and tested against.");
+        declareOptions(app, options);
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::CallForHelp& request) {
+            return app.exit(request);
+        }
+        serve(options);
         return EXIT_SUCCESS;
-    } catch (const CLI::CallForHelp& request) {
-        return app.exit(request);
     } catch (const std::exception& error) {
         fmt::print(stderr, "moonharbor-devserver: {}\n", error.what());
         return EXIT_FAILURE;

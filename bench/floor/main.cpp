@@ -54,7 +54,7 @@ Textures prepare() {
 
     Textures textures{};
     glGenTextures(textures.size(), textures.data());
-    const std::vector<Color> pixels(kWidth * kHeight, Color{40, 60, 90, 128});
+    const std::vector<Color> pixels(static_cast<std::size_t>(kWidth) * kHeight, Color{40, 60, 90, 128});
     for (const GLuint texture : textures) {
         glBindTexture(GL_TEXTURE_2D, texture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -141,7 +141,7 @@ void Bot::onGCRoomPkSpeech(const GCRoomPkSpeech& turn) {
 PlayerId Bot::suspect(const Filter& eligible) {
     const bool isWolf = recordOf(id_).card == CARD_TYPE::Wolf;
     if (!isWolf) {
-        const PlayerId wolf =
+        PlayerId wolf =
             anyLiving([&](const Record& other) { return eligible(other) && other.card == CARD_TYPE::Wolf; });
         if (!wolf.empty()) return wolf;
     }
@@ -151,7 +151,7 @@ PlayerId Bot::suspect(const Filter& eligible) {
     };
     if (const std::vector<PlayerId> candidates = living(eligible);
         !candidates.empty() && dice_.below(4) != 0) {
-        const PlayerId rumoured = Dice(rumour_ + day_).pick(candidates);
+        PlayerId rumoured = Dice(rumour_ + day_).pick(candidates);
         if (mayBeFoe(recordOf(rumoured))) return rumoured;
     }
     return anyLiving(mayBeFoe);

@@ -13,6 +13,7 @@ constexpr double kUnattendedSeconds = 600;
 
 std::vector<Player> playersOf(const std::vector<Entrant>& entrants) {
     std::vector<Player> players;
+    players.reserve(entrants.size());
     for (const Entrant& entrant : entrants)
         players.push_back({.id = entrant.id, .name = entrant.name, .sex = entrant.sex});
     return players;
@@ -47,8 +48,10 @@ void Room::update(double now) {
     if (hasPersonWho(&Player::isPresent)) lastAttended_ = now;
     game_.update(now);
     for (auto& [id, bot] : bots_) {
-        while (const auto packet = bot.takeDue(now))
+        while (const auto packet = bot.takeDue(now)) {
+            // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the loop's condition checks it
             handle(id, *packet);
+        }
     }
 }
 

@@ -83,6 +83,7 @@ Protocol::PlayerData Table::recordOf(const Player& player, const Player& viewer)
 
 std::vector<Protocol::PlayerData> Table::listFor(const Player& viewer) const {
     std::vector<Protocol::PlayerData> list;
+    list.reserve(players_.size());
     for (const Player& player : players_)
         list.push_back(recordOf(player, viewer));
     return list;

@@ -6,7 +6,7 @@ namespace moonharbor::devserver {
 namespace {
 
 constexpr std::size_t kMostCalls = 64;
-constexpr std::size_t kLongestRequest = 64 * 1024;
+constexpr std::size_t kLongestRequest = std::size_t{64} * 1024;
 constexpr double kCallSeconds = 30;
 
 /// Paths are matched by regular expressions, which recurse once for each character.
@@ -59,7 +59,8 @@ HttpPort::HttpPort(const std::string& address, int port)
 HttpPort::~HttpPort() = default;
 
 void HttpPort::route(const std::string& pattern, std::function<HttpAnswer(const HttpRequest&)> handler) {
-    router_->Get(pattern, [handler](const httplib::Request& request, httplib::Response& response) {
+    router_->Get(pattern, [handler = std::move(handler)](const httplib::Request& request,
+                                                         httplib::Response& response) {
         const HttpAnswer answer = handler({request.params, request.local_addr});
         response.status = answer.status;
         response.set_content(answer.json, "application/json");

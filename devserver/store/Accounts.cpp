@@ -49,7 +49,7 @@ std::int64_t Accounts::openedAt() {
 
 PlayerId Accounts::create(std::string_view platformAccount, int sex, std::int64_t now) {
     const int existing = onlyRow(database_.query("SELECT count(*) FROM accounts")).integer(0);
-    const PlayerId id = std::to_string(kFirstIdentifier + existing);
+    PlayerId id = std::to_string(kFirstIdentifier + existing);
     database_.change(
         "INSERT INTO accounts (id, platform_account, sex, diamonds, silver, created) VALUES (?, ?, ?, ?, ?, "
         "?)",
@@ -90,7 +90,7 @@ void Accounts::moveToDevice(const PlayerId& id, std::string_view deviceId) {
 }
 
 std::string Accounts::issueToken(const PlayerId& id) {
-    const std::string token = newSecret();
+    std::string token = newSecret();
     database_.change("INSERT INTO tokens VALUES (?, ?)", digestOf(token), id);
     return token;
 }

@@ -36,7 +36,8 @@ Pixel straighten(Pixel drawn) {
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height) : width_(width), height_(height), pixels_(width * height) {}
+Bitmap::Bitmap(int width, int height)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
 
 Bitmap Bitmap::render(std::string_view svg, int width, int height) {
     GError* error = nullptr;

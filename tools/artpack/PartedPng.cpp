@@ -67,7 +67,7 @@ public:
     std::string_view compressed() const { return {out_.data(), stream_.total_out}; }
 
 private:
-    static constexpr std::size_t kRoom = 64 * 1024;
+    static constexpr std::size_t kRoom = std::size_t{64} * 1024;
 
     z_stream stream_{};
     std::string out_;

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "artpack/Bitmap.h"
 #include "config/FaceConfig.h"
@@ -126,8 +129,9 @@ Bitmap draw(const std::vector<LoadedLayer>& layers, View view) {
         for (int column = 0; column < kWidth; ++column) {
             Paint paint;
             for (int sample = 0; sample < kSamples * kSamples; ++sample) {
-                const float right = column + (sample % kSamples + 0.5f) / kSamples - kWidth / 2.f;
-                const float up = kHeight / 2.f - row - (sample / kSamples + 0.5f) / kSamples;
+                const int across = sample % kSamples, down = sample / kSamples;
+                const float right = column + (across + 0.5f) / kSamples - kWidth / 2.f;
+                const float up = kHeight / 2.f - row - (down + 0.5f) / kSamples;
                 if (!isInsideCorners(right, up)) continue;
                 paint.add(paintAt(layers, view.x + right * scale, view.y + up * scale),
                           1.f / (kSamples * kSamples));
@@ -147,7 +151,9 @@ void drawThumbnails(const std::filesystem::path& root) {
             if (!pictures.contains(layer.file)) pictures.emplace(layer.file, Bitmap::load(root / layer.file));
             layers.push_back({layer, pictures.at(layer.file)});
         }
-        draw(layers, viewOf(item.part())).save(root / pictureFile(item.part(), item.descIcon()).value());
+        const std::optional<std::string> file = pictureFile(item.part(), item.descIcon());
+        if (!file) throw std::runtime_error("no file for the picture " + item.descIcon());
+        draw(layers, viewOf(item.part())).save(root / *file);
     }
 }
 
