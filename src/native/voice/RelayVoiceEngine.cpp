@@ -111,7 +111,7 @@ VoiceResult RelayVoiceEngine::joinTeamRoom(const std::string& roomName, int time
     followJoin();
     if (stay_) return WrongRoomState;
     roomName_ = roomName;
-    wire::VoiceJoin request = *identity_;
+    wire::VoiceJoin request = *identity_;  // NOLINT(bugprone-unchecked-optional-access): init() needs it
     request.room = roomName;
     stay_ = std::make_unique<Stay>(*devices_, findRelay_(), request, timeoutMs);
     return Success;

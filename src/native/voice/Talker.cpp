@@ -2,6 +2,8 @@
 
 #include <speex/speex_jitter.h>
 
+#include "engine/base/Contract.h"
+
 namespace moonharbor::TZ {
 namespace {
 
@@ -41,6 +43,7 @@ void Talker::receive(const wire::VoiceFrame& frame) {
 }
 
 SoundFrame Talker::next() {
+    if (!decoder_) fail("a talker was asked for sound while not talking");
     std::array<std::uint8_t, wire::kMaxVoiceField> bytes;
     JitterBufferPacket packet{.data = reinterpret_cast<char*>(bytes.data()), .len = bytes.size()};
     spx_int32_t offset = 0;
