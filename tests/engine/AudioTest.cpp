@@ -50,11 +50,15 @@ protected:
 class AudioLossTest : public ::testing::Test, public test::TestRig {
 protected:
     AudioLossTest() { collectErrors(); }
-    ~AudioLossTest() override { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
 
     static Audio& audio() { return Audio::getInstance(); }
+
+    /// Through the environment, which SDL reads on the thread that opens the device: a hint that changed
+    /// meanwhile would be freed under it, while glibc keeps every value that it was given. The last test
+    /// leaves the dummy driver there, which every later test may have too.
     static void useDriver(const char* name) {
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, name, SDL_HINT_OVERRIDE);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        setenv("SDL_AUDIODRIVER", name, 1);
     }
 
     /// What SDL says when the sound server goes away or a headset is pulled out.
