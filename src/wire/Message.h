@@ -70,9 +70,7 @@ template <class... Messages>
 struct Module {};
 
 template <class T>
-concept Message = requires {
-    T::kTemplateName;
-};
+concept Message = requires { T::kTemplateName; };
 
 template <class T>
 concept ServerMessage = Message<T> && T::kTemplateName.starts_with("GC");

@@ -33,9 +33,7 @@ std::uint32_t crc32(Bytes bytes) {
 
 /// A text or a run of bytes.
 template <class T>
-concept Sized = requires(T field) {
-    field.size();
-};
+concept Sized = requires(T field) { field.size(); };
 
 struct Writer {
     std::vector<std::uint8_t> bytes;

@@ -53,8 +53,8 @@ TEST_F(TextCostTest, TheFallbackOfAClusterIsSearchedForOnce) {
 
 TEST_F(TextCostTest, MarksPastAClustersBoundDrawNothingAndTakeNoRoom) {
     // A cluster draws its first 16 characters.
-    const std::pair<std::u32string, std::u32string> runs[] = {{U"a", U"\u0301"},  {U"", U"\u0301"},
-                                                              {U"🐺", U"\uFE0F"},  {U"👍", U"🏽"},
+    const std::pair<std::u32string, std::u32string> runs[] = {{U"a", U"\u0301"},    {U"", U"\u0301"},
+                                                              {U"🐺", U"\uFE0F"},   {U"👍", U"🏽"},
                                                               {U"👨", U"\u200D👨"}, {U"क", U"\u093F"}};
     for (const auto& [base, extender] : runs) {
         const std::u32string cluster = base + repeated(extender, 100'000);

@@ -113,8 +113,7 @@ TEST_F(TextTest, TextSurvivesTheAtlasStartingOverAndBadBytesAreVisible) {
 TEST_F(TextTest, EmojiAndOtherScriptsAreDrawnFromTheFontsThatHaveThem) {
     const GlyphId crossedBox{};
     // One picture each: a family, a skin tone, a flag, a keycap and a variation selector.
-    for (const std::u32string_view sequence :
-         {U"👨‍👩‍👧", U"👍🏽", U"🇨🇳", U"1️⃣", U"❤️", U"🐺"}) {
+    for (const std::u32string_view sequence : {U"👨‍👩‍👧", U"👍🏽", U"🇨🇳", U"1️⃣", U"❤️", U"🐺"}) {
         const std::vector<GlyphId> glyphs = glyphsOf(sequence);
         ASSERT_EQ(glyphs.size(), 1) << utf8::encode(sequence);
         EXPECT_NE(glyphs.front().face, 0);
@@ -198,12 +197,9 @@ TEST_F(TextTest, EmojiKeepTheirColoursAndTheLinesBatching) {
     const int plainCalls = capture().stats.drawCalls;
 
     const std::pair<const char*, float> labels[] = {
-        {"🐺😀狼 Moon", 72},
-        {"👨‍👩‍👧 👍🏽 🇨🇳 1️⃣ ❤️", 72},
-        {"늑대인간 한국어", 72},
-        {"Ωμέγα Привет مرحبا", 56},
-        {"无字\u0378\U0010FFFD", 72},
-        {"😀", 24}};
+        {"🐺😀狼 Moon", 72},          {"👨‍👩‍👧 👍🏽 🇨🇳 1️⃣ ❤️", 72},
+        {"늑대인간 한국어", 72},      {"Ωμέγα Привет مرحبا", 56},
+        {"无字\u0378\U0010FFFD", 72}, {"😀", 24}};
     float y = 1300;
     for (const auto& [text, size] : labels) {
         const auto label = put<TextNode>(scene(), {40, y}, text, "", size);

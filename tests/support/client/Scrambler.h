@@ -96,7 +96,7 @@ private:
     }
 
     template <class T>
-    requires std::is_enum_v<T>
+        requires std::is_enum_v<T>
     void fill(T& field) {
         int number = 0;
         fill(number);
@@ -104,7 +104,7 @@ private:
     }
 
     template <class Record>
-    requires std::is_class_v<Record>
+        requires std::is_class_v<Record>
     void fill(Record& record) {
         record.visitFields([this](auto&&... fields) { (fill(fields), ...); });
         refine(record);
