@@ -6,7 +6,6 @@ caller=$PWD
 cd "$(dirname "$0")"
 source scripts/common.sh
 
-configure=()
 install_packages
 build build moonharbor moonharbor-devserver
 programs=$PWD/build

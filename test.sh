@@ -7,7 +7,6 @@ cd "$(dirname "$0")"
 source scripts/common.sh
 
 dir=build
-configure=()
 if [[ ${1:-} == --sanitize ]]; then
     shift
     dir=build/sanitize

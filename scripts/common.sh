@@ -1,12 +1,17 @@
+# shellcheck shell=bash
 # Shared by ./run.sh, ./test.sh and scripts/faults.sh, which source it from the project's top folder.
 
+# What `build` gives cmake when it configures; the scripts that source this set their own.
+configure=()
+# shellcheck disable=SC2034 # for ./test.sh and scripts/faults.sh
 sanitize_options=(-DCMAKE_BUILD_TYPE=Debug -DMOONHARBOR_SANITIZE=ON -DMOONHARBOR_WERROR=ON)
 
 install_packages() {
     local missing=() package as_root=()
-    for package in $(sed 's/#.*//' packages.txt); do
-        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
-    done
+    while read -r package _; do
+        [[ -z $package || $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
+            missing+=("$package")
+    done < <(sed 's/#.*//' packages.txt)
     ((${#missing[@]})) || return 0
 
     echo "Installing: ${missing[*]}"
