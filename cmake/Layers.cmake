@@ -1,9 +1,9 @@
-# Layers see each other only through include folders made of links, so including a header of a layer
-# that is not linked fails to compile.
+# Layers see each other only through include folders made of links, under the build folder's layers/, so
+# including a header of a layer that is not linked fails to compile.
 
 # Makes the given folders or files of src/ includable by `target` and by whatever links it.
 function(expose_headers target scope)
-    set(root ${PROJECT_BINARY_DIR}/include/${target})
+    set(root ${PROJECT_BINARY_DIR}/layers/${target})
     foreach(path ${ARGN})
         cmake_path(GET path PARENT_PATH parent)
         file(MAKE_DIRECTORY ${root}/${parent})
