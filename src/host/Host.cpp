@@ -41,7 +41,7 @@ WallClock::Source clockStartingAt(int minutes) {
 std::string findResourceRoot() {
     const fs::path root = fs::read_symlink("/proc/self/exe").parent_path();
     const auto demand = [&](const std::string& name) {
-        const fs::path file = root / name;
+        fs::path file = root / name;
         if (!fs::exists(file)) throw std::runtime_error(fmt::format("missing resource {}", file.string()));
         return file;
     };

@@ -72,6 +72,7 @@ void addOption(CLI::App& app, const char* name, const char* form, std::optional<
         value = parse(text);
         if (!value) throw std::runtime_error(fmt::format("{}: \"{}\" is no valid {}", name, text, form));
     };
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the App owns the option and its function
     app.add_option_function<std::string>(name, take, help)->type_name(form);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/utils/Toasts.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Contract.h"
 #include "legacy/chat/ChatRow.h"
 #include "legacy/config/FlowerDefine.h"
 #include "legacy/flower/Flowers.h"
@@ -73,11 +74,11 @@ void ChatUI::initTabs() {
     for (const auto& [tabName, type] : kTabs) {
         tabs_.child<RadioButton>(tabName).setData(type);
     }
-    tabOf(TYPE_WORLD)->setSelected(true);
+    tab(TYPE_WORLD).setSelected(true);
     tabs_.addEventListener(Event::Change, &ChatUI::onTabChanged, this);
 
     // Stands in for the guild tab while the player has no guild.
-    const auto closeGuild = make<Button>(tabOf(TYPE_GUILD)->getSkin());
+    const auto closeGuild = make<Button>(tab(TYPE_GUILD).getSkin());
     closeGuild->name = "closeGuild";
     closeGuild->addEventListener(Event::Click, [] { Common::showMsg("加入公会才能愉快聊天哦！"); });
     tabs_.addChild(closeGuild);
@@ -149,10 +150,17 @@ RadioButton* ChatUI::tabOf(ChatType type) const {
     return found == tabs.end() ? nullptr : *found;
 }
 
+RadioButton& ChatUI::tab(ChatType type) const {
+    RadioButton* const found = tabOf(type);
+    require(found != nullptr, "a channel of the chat's tabs has no tab");
+    return *found;
+}
+
 void ChatUI::onTabChanged(const SelectionRecord& record) {
     input_.showLong();
     Dot::check(&record.target, Dot::Kind::Mop);
 
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): initTabs gives every tab its channel
     const auto type = static_cast<ChatType>(record.target.getData().value());
     if (type == TYPE_GUILD && !hasGuild()) return Common::showMsg("你没有加入帮会");
     if (type == TYPE_PRIVATE) showPrivate();
@@ -162,10 +170,10 @@ void ChatUI::onTabChanged(const SelectionRecord& record) {
 
 void ChatUI::onChat() {
     for (const auto& [tabName, type] : kTabs) {
-        tabOf(type)->setSelected(type == TYPE_PRIVATE);
+        tab(type).setSelected(type == TYPE_PRIVATE);
     }
     closeCard();
-    onTabChanged({*tabOf(TYPE_PRIVATE)});
+    onTabChanged({tab(TYPE_PRIVATE)});
 }
 
 void ChatUI::showPrivate() {
@@ -177,7 +185,7 @@ void ChatUI::onMasterRefresh() {
     auto& closeGuild = tabs_.child<Button>("closeGuild");
     closeGuild.setVisible(!hasGuild());
     closeGuild.setEnabled(!hasGuild());
-    tabOf(TYPE_GUILD)->setEnabled(hasGuild());
+    tab(TYPE_GUILD).setEnabled(hasGuild());
 }
 
 void ChatUI::refresh(ChatType type) {

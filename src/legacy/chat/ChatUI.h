@@ -46,6 +46,8 @@ private:
 
     /// Null for a channel without a tab.
     RadioButton* tabOf(ChatType type) const;
+    /// Of a channel of kTabs, which initTabs gives every one of them.
+    RadioButton& tab(ChatType type) const;
     void onTabChanged(const SelectionRecord& record);
     void onMasterRefresh();
 

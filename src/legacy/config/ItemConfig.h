@@ -13,6 +13,7 @@ namespace ItemConfig {
 inline constexpr int kSkillRage = 9901011;
 inline constexpr int kSkillAssist = 9901012;
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): the fields keep the order of the table's columns
 struct Row {
     int id = 0;
     std::string_view name;

@@ -23,6 +23,7 @@ const Row* find(int id);
 
 namespace SkillGroupConfig {
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): the fields keep the order of the table's columns
 struct Row {
     int id = 0;
     std::string_view hero;

@@ -12,6 +12,7 @@ inline constexpr int MAX_QUALITY = 5;
 inline constexpr int MAX_LEVEL = 100;
 inline constexpr int kCareerCount = 5;
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): the fields keep the order of the table's columns
 struct Row {
     int heroId = 0;
     std::string_view name;   // the key, which also names the hero's pictures

@@ -38,6 +38,7 @@ void AsyncLoader::doLoad(int index) {
     auto report = weakly(this, [this, run = run_, held = hold()](bool loaded) {
         if (run == run_) onLoad(loaded);
     });
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): an item that is no picture is an armature
     ArmatureCache::getInstance().addArmatureFileInfoAsync(*item.armatureFile, std::move(report));
 }
 

@@ -68,7 +68,7 @@ void LoadManager::loadImage(const std::string& path, LoadType loadType, const st
 void LoadManager::loadImageAsync(const std::string& path, LoadType loadType, const std::string& loadName) {
     addImagePool(path, loadType, loadName);
     runLater([path] { TextureCache::getInstance().addImage(path); });
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the scheduler owns the closure
 
 engine::TexturePtr LoadManager::getRefMapTexture(const std::string& path) const {
     const auto found = heldTextures_.find(path);
@@ -109,10 +109,10 @@ void LoadManager::loadArmatureLater(const std::string& json, Done then) {
             [&] { ArmatureCache::getInstance().addArmatureFileInfo(json); });
         if (then) then();
     });
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the scheduler owns the closure
 
 void LoadManager::loadFightModelListAsyncForWait(const std::vector<FightModel>& list, Done onDone,
-                                                 Progress onProgress) {
+                                                 const Progress& onProgress) {
     const auto count = static_cast<double>(list.size());
     const auto fightModelCount = std::make_shared<std::size_t>(0);
     const auto finishIfLast = [this, fightModelCount, onDone = std::move(onDone)] {
@@ -132,6 +132,7 @@ void LoadManager::loadFightModelListAsyncForWait(const std::vector<FightModel>& 
             if (onProgress) onProgress((count - left) * 100 / count, file);
             finishIfLast();
         };
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the scheduler owns the closure
         loadArmatureLater(file, [this, build] { runLater(build); });
     }
     finishIfLast();
@@ -190,6 +191,7 @@ void LoadManager::reportLeaks(const std::string& winName) const {
     std::vector<std::string> left;
     for (const std::string& line : cachedTextures()) {
         const bool shared = line.find("image/share/SharedSource.png") != line.npos;
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): compareOpenCached required it, and it stays
         if (!shared && !snapshot_->contains(line)) left.push_back(line);
     }
     if (left.empty()) return;

@@ -44,7 +44,7 @@ public:
     /// Loads the models side by side, outside the pools. `onDone` runs a moment after the last, also when
     /// some are unknown or unreadable.
     void loadFightModelListAsyncForWait(const std::vector<FightModel>& list, Done onDone,
-                                        Progress onProgress = {});
+                                        const Progress& onProgress = {});
     void loadFightModelAsync(const FightModel& model) { loadFightModelListAsyncForWait({model}, {}); }
 
     /// Cancels the asynchronous loads that were started here.

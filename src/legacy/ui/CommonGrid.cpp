@@ -140,7 +140,7 @@ void CommonGrid::setItemIcon(std::optional<int> id, float size) {
     size_ = size;
     scale_ =
         showAtWidth(hero.empty() ? iconPath("item/", item->descIcon) : heroPath(Portrait::Small, hero), size);
-    showFragmentBorder(BagLogic::isFragItem(*id));
+    showFragmentBorder(BagLogic::isFragItem(item->id));
     setItemColor(item->color);
 }
 

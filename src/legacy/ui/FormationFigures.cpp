@@ -79,6 +79,7 @@ void FormationFigures::playArrival(int key) {
 }
 
 void FormationFigures::onLoaded(bool loaded) {
+    if (!loading_) return;
     const auto [key, hero] = *loading_;
     removeFigure(key);
     loading_.reset();

@@ -139,7 +139,8 @@ void HeroListUI::sortHeroes() {
     for (const auto& row : HeroDefine::DefineConfig()) {
         if (row.tag != HeroDefine::HERO_TAG_HERO) continue;
         const auto* hero = Hero::getInstance().getHero(row.name);
-        if (hero && mode_ != Mode::Unrecruited && passes(*hero->career)) owned.push_back(*hero);
+        if (hero && mode_ != Mode::Unrecruited && passes(hero->career.value_or(row.career)))
+            owned.push_back(*hero);
         if (!hero && mode_ != Mode::Recruited && passes(row.career)) missing.push_back(row);
     }
     std::ranges::sort(owned, Hero::sortRecruitedHero);

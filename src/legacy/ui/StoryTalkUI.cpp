@@ -59,10 +59,10 @@ void StoryTalkUI::setStoryTalk(std::string desc, std::string iconName, Side dir,
         raiseBox();
         enterSpeaker();
     } else if (previous->side != dir) {
-        partnerScale_ = kPartnerShrink * line_->scale;
+        partnerScale_ = kPartnerShrink * line().scale;
         partner().runAction(scaleTo(kMoveSeconds, *partnerScale_));
         enterSpeaker();
-    } else if (previous->iconName != line_->iconName) {
+    } else if (previous->iconName != line().iconName) {
         const auto replace = [this] {
             partner().setVisible(false);
             enterSpeaker();
@@ -77,7 +77,7 @@ void StoryTalkUI::setStoryTalk(std::string desc, std::string iconName, Side dir,
 void StoryTalkUI::showTalkDirect() {
     if (!isTalking_ || !alive()) return;
     // The speaker may still be waiting for the previous one to leave.
-    if (shownIcon_ != line_->iconName) partner().setVisible(false);
+    if (shownIcon_ != line().iconName) partner().setVisible(false);
     dressSpeaker();
     settle();
     showWholeLine();
@@ -95,21 +95,21 @@ void StoryTalkUI::raiseBox() {
 }
 
 void StoryTalkUI::dressSpeaker() {
-    const auto picture = engine::SpriteNode::fromFile("res/hero/bicon/" + line_->iconName + ".png");
+    const auto picture = engine::SpriteNode::fromFile("res/hero/bicon/" + line().iconName + ".png");
     auto& figure = speaker();
     figure.setSpriteFrame(picture ? picture->getSpriteFrame() : Sprite::getEmptyFrame());
     figure.node().setColor({255, 255, 255});
-    figure.setScale(line_->scale);
+    figure.setScale(line().scale);
     figure.setVisible(true);
-    shownIcon_ = line_->iconName;
+    shownIcon_ = line().iconName;
 }
 
 void StoryTalkUI::enterSpeaker() {
     dressSpeaker();
     auto& figure = speaker();
     figure.setOpacity(0);
-    figure.setPosition(wings(line_->side));
-    figure.runAction(sequence(spawn(moveTo(kMoveSeconds, restingPlace(line_->side)), fadeIn(kMoveSeconds)),
+    figure.setPosition(wings(line().side));
+    figure.runAction(sequence(spawn(moveTo(kMoveSeconds, restingPlace(line().side)), fadeIn(kMoveSeconds)),
                               call(weakly(this, &StoryTalkUI::startTyping))));
 }
 
@@ -130,7 +130,7 @@ void StoryTalkUI::settle() {
 
 void StoryTalkUI::startTyping() {
     settle();
-    characters_ = Common::utf2tb(Markup::plainText(line_->desc));
+    characters_ = Common::utf2tb(Markup::plainText(line().desc));
     typed_ = 0;
     desTxt_.setString("");
     typing_ = addTimer([this] { typeNext(); }, kCharacterSeconds, kForever, this);
@@ -150,14 +150,14 @@ void StoryTalkUI::showWholeLine() {
     delTimer(typing_);
     isTalking_ = false;
     desTxt_.setVisible(false);
-    richText_.setString(line_->desc);
+    richText_.setString(line().desc);
     richText_.setPosition(textX(), talkBg_.getContentSize().height - kTextInset);
     richText_.setVisible(true);
 }
 
 float StoryTalkUI::textX() const {
-    const float figure = speaker().getContentSize().width * line_->scale;
-    return line_->side == DIR_LEFT ? figure + 2 : rightEdge() - figure - kTextWidth + 50;
+    const float figure = speaker().getContentSize().width * line().scale;
+    return line().side == DIR_LEFT ? figure + 2 : rightEdge() - figure - kTextWidth + 50;
 }
 
 }  // namespace moonharbor::legacy

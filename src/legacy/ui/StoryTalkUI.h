@@ -36,9 +36,11 @@ private:
         float scale;
     };
 
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): each step of a talk follows its setStoryTalk
+    const Line& line() const { return *line_; }
     Sprite& portrait(Side side) const { return side == DIR_LEFT ? left_ : right_; }
-    Sprite& speaker() const { return portrait(line_->side); }
-    Sprite& partner() const { return portrait(line_->side == DIR_LEFT ? DIR_RIGHT : DIR_LEFT); }
+    Sprite& speaker() const { return portrait(line().side); }
+    Sprite& partner() const { return portrait(line().side == DIR_LEFT ? DIR_RIGHT : DIR_LEFT); }
     Vec2 wings(Side side) const;
 
     void raiseBox();

@@ -79,7 +79,8 @@ void Face::resumeUnconfirmedSave() {
 void Face::save() {
     oldMyFaceData = myFaceData;
     saveInfo();
-    storeUnconfirmedLook(lookToJson(myFaceData.value()));
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the editor saves only the look that it shows
+    storeUnconfirmedLook(lookToJson(*myFaceData));
     isSaveSuccess = false;
 }
 

@@ -43,7 +43,7 @@ std::vector<const FaceItem*> rowsOf(FacePart part, FaceSex sex, std::span<const 
 
 std::span<const FaceItem* const> FaceCategory::rowsOn(int page) const {
     if (!ownsPage(page)) return {};
-    const auto rest = std::span(data).subspan((page - firstPageNum) * FACE_PAGE_NUM);
+    const auto rest = std::span(data).subspan(static_cast<std::size_t>(page - firstPageNum) * FACE_PAGE_NUM);
     return rest.first(std::min<std::size_t>(rest.size(), FACE_PAGE_NUM));
 }
 

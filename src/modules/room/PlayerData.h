@@ -147,6 +147,12 @@ inline bool isSeated(const Player& player) {
     return player.pos >= 1 && player.pos <= RoomCommon::ROOM_SEAT_LEN;
 }
 
+/// The seat of a player known to be seated, as those of a tally and of the end screen's rows are.
+inline int seatNumber(const Player& player) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws for one who is not
+    return player.pos.value();
+}
+
 /// How a player's end is shown: a living player who has left counts as fled.
 DEAD_TYPE shownFate(const Player& player);
 

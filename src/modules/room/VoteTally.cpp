@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace moonharbor {
@@ -41,7 +42,7 @@ VoteTally tallyVotes(const std::vector<VoteEntry>& votes, const PlayerData& rost
     }
     std::ranges::sort(tally.abstainers, {}, &Player::pos);
 
-    for (auto& [id, row] : rowsByVoted) {
+    for (VoteTally::Row& row : std::views::values(rowsByVoted)) {
         std::ranges::sort(row.voters, {}, &Player::pos);
         tally.rows.push_back(std::move(row));
     }

@@ -49,9 +49,10 @@ void FaceBuyPopUI::showBuyContent(std::span<const CartEntry> list) {
     for (int index = 0; const CartEntry& entry : list) {
         auto& slot = content->addChild(
             Common::createControl(fmt::format("editItem{}", entry.item->id), first.width, first.height));
-        slot.setPosition(
-            first.x + static_cast<float>(index % kColumns) * kGridPitch.width,
-            first.y + height - window.height - static_cast<float>(index / kColumns) * kGridPitch.height);
+        const int column = index % kColumns;
+        const int row = index / kColumns;
+        slot.setPosition(first.x + static_cast<float>(column) * kGridPitch.width,
+                         first.y + height - window.height - static_cast<float>(row) * kGridPitch.height);
         auto& cell = FaceCell::addTo<FaceBuyItemUI>(slot, entry);
         cell.addEventListener(
             Event::Released, [this, &cell] { onSelect(cell); }, this);

@@ -61,7 +61,7 @@ void FaceCatalogueView::selectCategory(FacePart part) {
         pages_.selectUnit(category_->firstPageNum, 0);
     } else {
         pages_.moveNode()->stopAllActions();
-        handlers_.onPageShown();
+        handlers_.onPageShown(category_->part);
     }
 }
 
@@ -132,7 +132,7 @@ void FaceCatalogueView::showPage(int page) {
     FacePages::markDot(dots_, page - category_->firstPageNum + 1);
     fillPage(page);
     fillPage(page + 1);
-    handlers_.onPageShown();
+    handlers_.onPageShown(category_->part);
 }
 
 void FaceCatalogueView::fillPage(int page) {

@@ -17,7 +17,8 @@ namespace moonharbor {
 class FaceCatalogueView : public Tracked {
 public:
     struct Handlers {
-        std::function<void()> onPageShown;
+        /// With the part of the category whose page shows.
+        std::function<void(FacePart)> onPageShown;
         std::function<void(const FaceItemUI&)> onCellTapped;
     };
 

@@ -35,13 +35,16 @@ void FaceCell::showPrice(const FaceItem* row, bool owned) {
     showInBar("freeTimeText", coin == FreeForNow);
 
     auto& digits = itemBar_.child<Label>("itemMoneyText");
-    digits.setVisible(coin == Silver || coin == Diamond);
-    if (digits.isVisible()) digits.setString(row->price);
+    const bool priced = coin == Silver || coin == Diamond;
+    digits.setVisible(priced);
+    if (priced) digits.setString(row->price);
     if (coin == Silver) digits.setColor(kSilverDigits);
 }
 
 void FaceCell::showThumbnail(const FaceItem& row, Rect area) {
-    const auto thumbnail = engine::SpriteNode::fromFile(pictureFile(row.part(), row.descIcon()).value());
+    // A name with no file shows no picture, as a file that does not load.
+    const auto file = pictureFile(row.part(), row.descIcon());
+    const auto thumbnail = file ? engine::SpriteNode::fromFile(*file) : nullptr;
     if (!thumbnail) return;
     const Size size = thumbnail->getContentSize();
     thumbnail->setScale(std::min(area.width / size.width, area.height / size.height));

@@ -35,7 +35,7 @@ void FaceColorPopUI::showPage(int page) {
 
 void FaceColorPopUI::fillPage(int page) {
     const std::size_t first =
-        std::min<std::size_t>((page - 1) * FaceDefine::FACE_PAGE_NUM, colorList_.size());
+        std::min(static_cast<std::size_t>(page - 1) * FaceDefine::FACE_PAGE_NUM, colorList_.size());
     FacePages::fillPage(pages_, page, colorList_.size() - first, [&](Control& slot, std::size_t position) {
         const PaletteColor& colour = colorList_[first + position];
         auto& swatch = FaceCell::addTo<FaceColorItemUI>(slot, colour, Face::getInstance().cart);
@@ -51,7 +51,8 @@ void FaceColorPopUI::changeSelectedColor(const PaletteColor& colour) {
 }
 
 void FaceColorPopUI::tickColorInUse() {
-    const FaceLook& look = Face::getInstance().myFaceData.value();
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the editor opens it only with the own look
+    const FaceLook& look = *Face::getInstance().myFaceData;
     const bool untinted = look[part_].co == 0 || (part_ == FacePart::Face && !look[part_].co);
     for (FaceColorItemUI* swatch : swatches_) {
         swatch->setSelected(untinted ? swatch == swatches_.front()

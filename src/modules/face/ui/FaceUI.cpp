@@ -36,7 +36,7 @@ FaceUI::FaceUI()
     : BaseSceneUI("res/face/FaceSkin", {"res/face/Face.plist"}),
       sex_(Master::getInstance().getSex() == MasterDefine::SEX_MALE ? FaceSex::Male : FaceSex::Female),
       catalogueView_(*this, catalogue_,
-                     {.onPageShown = [this] { onPageShown(); },
+                     {.onPageShown = [this](FacePart part) { onPageShown(part); },
                       .onCellTapped = [this](const FaceItemUI& cell) { onCellTapped(cell); }}) {}
 
 void FaceUI::initUI() {
@@ -126,13 +126,14 @@ void FaceUI::goBuy() {
         return;
     }
 
-    dresser_->keepOnly(ticked, face_.oldMyFaceData.value());
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): set with the look the dresser was made of
+    dresser().keepOnly(ticked, *face_.oldMyFaceData);
     showChangedLook();
     face_.saveBuy(face_.cart.purchaseOf(ticked));
 }
 
 void FaceUI::changeColorX(FacePart part, const PaletteColor& colour) {
-    dresser_->changeColorX(part, colour);
+    dresser().changeColorX(part, colour);
     showChangedLook();
 }
 
@@ -151,15 +152,15 @@ void FaceUI::openTouches() {
         Event::MultiTouchEvent, [] {}, this);
 }
 
-void FaceUI::onPageShown() {
-    dresser_->select(catalogueView_.smallType().value());
-    preview_.show(dresser_->previewLayers());
+void FaceUI::onPageShown(FacePart part) {
+    dresser().select(part);
+    preview_.show(dresser().previewLayers());
     showCells();
     showOperationArea();
 }
 
 void FaceUI::onCellTapped(const FaceItemUI& cell) {
-    dresser_->tap(cell.part(), cell.data());
+    dresser().tap(cell.part(), cell.data());
     showChangedLook();
 }
 
@@ -168,21 +169,24 @@ void FaceUI::onMove(const TouchRecord& touch) {
         startP_ = touch.etype == Event::Touch_began ? std::optional(touch.p) : std::nullopt;
         return;
     }
-    const FaceDresser::Tools allowed = tools();
-    if (!startP_ || !(allowed.sideways || allowed.upAndDown)) return;
+    const auto part = catalogueView_.smallType();
+    if (!part || !startP_) return;
+    const FaceDresser::Tools allowed = dresser().toolsFor(*part);
+    if (!(allowed.sideways || allowed.upAndDown)) return;
 
     // The pull counts from the touch-down, so a finger held away from there moves the part on every report.
     const Vec2 pull = touch.p - *startP_;
     const bool alongX = allowed.sideways && std::abs(pull.x) > std::abs(pull.y);
     const float amount = std::clamp(alongX ? pull.x : pull.y, -kLongestPull, kLongestPull);
-    dresser_->moveX(catalogueView_.smallType().value(), alongX ? FaceDresser::Axis::X : FaceDresser::Axis::Y,
+    dresser().moveX(*part, alongX ? FaceDresser::Axis::X : FaceDresser::Axis::Y,
                     Device::getInstance().isPhone() ? amount * kPhonePullFactor : amount);
     showChangedLook();
 }
 
 void FaceUI::onChangeColor() {
-    const FacePart part = catalogueView_.smallType().value();
-    addChild(make<FaceColorPopUI>(*this, part, catalogue_.colorsOf(part, face_.colorInfo)));
+    // The button shows only for a selected part that takes a colour.
+    if (const auto part = catalogueView_.smallType())
+        addChild(make<FaceColorPopUI>(*this, *part, catalogue_.colorsOf(*part, face_.colorInfo)));
 }
 
 void FaceUI::onSave() {
@@ -199,7 +203,7 @@ void FaceUI::onBack() {
 }
 
 void FaceUI::onFrame() {
-    if (const auto part = catalogueView_.smallType()) preview_.loadData(*part, dresser_->look()[*part].n);
+    if (const auto part = catalogueView_.smallType()) preview_.loadData(*part, dresser().look()[*part].n);
 }
 
 void FaceUI::doSaveInfo() {
@@ -220,7 +224,7 @@ void FaceUI::setNeedSave(bool needed) {
 
 void FaceUI::showChangedLook() {
     setNeedSave(true);
-    preview_.show(dresser_->previewLayers());
+    preview_.show(dresser().previewLayers());
     showCells();
     showOperationArea();
     showCart();
@@ -228,7 +232,7 @@ void FaceUI::showChangedLook() {
 
 void FaceUI::showCells() {
     for (FaceItemUI* cell : catalogueView_.cells()) {
-        cell->setSelected(dresser_->isTicked(cell->part(), cell->data()));
+        cell->setSelected(dresser().isTicked(cell->part(), cell->data()));
         cell->showPrice(face_.cart);
     }
 }
@@ -249,7 +253,7 @@ void FaceUI::showCart() {
 
 FaceDresser::Tools FaceUI::tools() const {
     const auto part = catalogueView_.smallType();
-    return part ? dresser_->toolsFor(*part) : FaceDresser::Tools{};
+    return part ? dresser().toolsFor(*part) : FaceDresser::Tools{};
 }
 
 }  // namespace moonharbor

@@ -44,7 +44,7 @@ private:
     void initUI() override;
     void initUIEvent() override;
 
-    void onPageShown();
+    void onPageShown(FacePart part);
     void onCellTapped(const FaceItemUI& cell);
     void onMove(const TouchRecord& touch);
     void onChangeColor();
@@ -64,6 +64,11 @@ private:
 
     /// For the selected part.
     FaceDresser::Tools tools() const;
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): every edit comes from the catalogue, which shows
+    // only once the own look is known
+    FaceDresser& dresser() { return *dresser_; }
+    const FaceDresser& dresser() const { return *dresser_; }
+    // NOLINTEND(bugprone-unchecked-optional-access)
 
     Face& face_ = Face::getInstance();
     FaceSex sex_;

@@ -131,10 +131,11 @@ void MasterLoginUI::onShowServer() {
     serverList_.setVisible(!serverList_.isVisible());
 }
 
-void MasterLoginUI::setSvr(std::optional<ServerEntry> svr) {
-    svr_ = svr ? std::move(*svr) : preferredServer();
-    Config::getInstance().setSvr(svr_->withDefaults());
-    showOnOneLine(server_, svr_->name);
+const ServerEntry& MasterLoginUI::setSvr(std::optional<ServerEntry> svr) {
+    const ServerEntry& chosen = svr ? svr_.emplace(std::move(*svr)) : svr_.emplace(preferredServer());
+    Config::getInstance().setSvr(chosen.withDefaults());
+    showOnOneLine(server_, chosen.name);
+    return chosen;
 }
 
 void MasterLoginUI::onLogin() {
@@ -165,13 +166,13 @@ void MasterLoginUI::requestServerList() {
 }
 
 void MasterLoginUI::checkVersion() {
-    if (!svr_) setSvr();
-    if (svr_->state == ServerEntry::kStateMaintenance && !Config::getInstance().Debug) {
+    const ServerEntry& server = svr_ ? *svr_ : setSvr();
+    if (server.state == ServerEntry::kStateMaintenance && !Config::getInstance().Debug) {
         TipsUI::showTipsOnlyConfirm("服务器维护中")
             .addEventListener(Event::Confirm, &MasterLoginUI::requestServerList, this);
         return;
     }
-    saveHistorySvr(*svr_);
+    saveHistorySvr(server);
     setVisible(false);
 
     LoadingBarUI& screen = Stage::getInstance().currentScene().addChild(make<LoadingBarUI>());

@@ -24,8 +24,8 @@ public:
     /// Arranges and wires the screen for the device; the scene calls it once the screen is added.
     void start();
 
-    /// Without an entry, the one that start-up would choose.
-    void setSvr(std::optional<ServerEntry> svr = {});
+    /// Without an entry, the one that start-up would choose. Returns the entry chosen.
+    const ServerEntry& setSvr(std::optional<ServerEntry> svr = {});
 
     // No control of this build leads to the operations below. They are the login paths of a build that
     // checks for new resources before it logs in (checkVersion, with a fresh server list while the chosen

@@ -100,10 +100,15 @@ void RechargePopUI::setUpConfirm() {
 
 void RechargePopUI::setUpBuyDi() {
     Control& panel = showPanel("BuyDiPop");
-    showOnOneLine(panel.child<Label>("buyDiPriceTxt"), needData_.value().shortPrice());
-    showOnOneLine(panel.child<Label>("buyDiCountTxt"), std::to_string(needData_->data.goodsCount));
+    showOnOneLine(panel.child<Label>("buyDiPriceTxt"), pack().shortPrice());
+    showOnOneLine(panel.child<Label>("buyDiCountTxt"), std::to_string(pack().data.goodsCount));
     panel.child<Button>("autoBuySi").addEventListener(Event::Released, &RechargePopUI::onToggleAuto, this);
     panel.child<Button>("buyDi").addEventListener(Event::Released, &RechargePopUI::onBuyDi, this);
+}
+
+const Product& RechargePopUI::pack() const {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a BuyDi without one breaks open()'s contract
+    return needData_.value();
 }
 
 void RechargePopUI::onToggleAuto() {
@@ -116,7 +121,7 @@ void RechargePopUI::onBuyDi() {
 }
 
 void RechargePopUI::orderMissingDiamonds(PayMethod payMethod) const {
-    Recharge::paySiNeedDi(shop().siData().data.id, needData_->data.id, isAuto_, payMethod);
+    Recharge::paySiNeedDi(shop().siData().data.id, pack().data.id, isAuto_, payMethod);
 }
 
 void RechargePopUI::setUpShortOf(Currency currency, std::string_view tip, std::string_view caption) {

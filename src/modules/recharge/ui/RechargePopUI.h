@@ -49,6 +49,8 @@ private:
     void setUpConfirm();
 
     void setUpBuyDi();
+    /// Of BuyDi, which open() gives it.
+    const Product& pack() const;
     void onToggleAuto();
     void onBuyDi();
     void orderMissingDiamonds(RechargeDefine::PayMethod payMethod) const;

@@ -23,8 +23,10 @@ public:
     void showContent();
 
     /// The product of each page whose price was tapped last; asking before any was is a broken contract.
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): value() throws on that broken contract
     const Product& diData() const { return diData_.value(); }
     const Product& siData() const { return siData_.value(); }
+    // NOLINTEND(bugprone-unchecked-optional-access)
 
     void showPayMethod();
     void showConfirm();

@@ -45,12 +45,11 @@ void BaseOpUI::onSeatClick(SeatUI& seat) {
         other.setSelectedIcon(&other == &seat, kind_);
     }
     selectedGrid_ = &seat;
-    onSeatClickCallback(seat);
+    onSeatClickCallback(seat, *id);
 }
 
 // A changed pick replaces the old one on the server, so the old one is not withdrawn.
-void BaseOpUI::onSeatClickCallback(SeatUI& seat) {
-    const std::string id = seat.getPlayerId().value();
+void BaseOpUI::onSeatClickCallback(SeatUI& seat, const std::string& id) {
     const bool picks = playerId_ != id;
     playerId_ = picks ? std::optional(id) : std::nullopt;
     seat.setSelectedIcon(picks, kind_);

@@ -36,7 +36,7 @@ protected:
     virtual bool checkCanSelect(const std::string& playerId) const;
 
     /// Picks the seat's player, or withdraws the pick when it already is that player.
-    virtual void onSeatClickCallback(SeatUI& seat);
+    virtual void onSeatClickCallback(SeatUI& seat, const std::string& playerId);
     virtual void onSeatConfirmClick(SeatUI& /*seat*/) {}
     virtual void onQuitClickCallback() {}
 

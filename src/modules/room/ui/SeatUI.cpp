@@ -227,8 +227,9 @@ void SeatUI::speakCountDown(bool start, std::optional<int> total, std::optional<
     show("speakState", start);
     if (!start) return;
 
-    ring.setVisible(total && !GameData::getInstance().isGameEnd());
-    if (ring.isVisible()) startRing(std::max(*total, 1), maxDt);
+    const bool counting = total && !GameData::getInstance().isGameEnd();
+    ring.setVisible(counting);
+    if (counting) startRing(std::max(*total, 1), maxDt);
     cdTimer_ = addTimer([this, step = 0]() mutable { speakVoice(++step); }, kVoiceBarSeconds, kForever, this);
 }
 

@@ -34,9 +34,9 @@ void WolfOpUI::addNotification() {
     bus.takeOver(GAME_MSG_EVENT::ROOM_SPEECH_OVER, &WolfOpUI::onRoomSpeechOver, this);
 }
 
-void WolfOpUI::onSeatClickCallback(SeatUI& seat) {
+void WolfOpUI::onSeatClickCallback(SeatUI& seat, const std::string& playerId) {
     RoomCommon::playEffect("werewolf_select");
-    BaseOpUI::onSeatClickCallback(seat);
+    BaseOpUI::onSeatClickCallback(seat, playerId);
 }
 
 void WolfOpUI::sendPick(const std::string& playerId, int op) {

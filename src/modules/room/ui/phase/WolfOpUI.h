@@ -16,7 +16,7 @@ protected:
     void init() override;
     void addNotification() override;
     std::optional<Phase> eventKey() const override { return Phase::ACTION; }
-    void onSeatClickCallback(SeatUI& seat) override;
+    void onSeatClickCallback(SeatUI& seat, const std::string& playerId) override;
     void sendPick(const std::string& playerId, int op) override;
 
 private:

@@ -75,19 +75,21 @@ public:
 private:
     /// Null for the row of the abstainers.
     void addRow(const Player* voted, const std::vector<Player>& voters) {
-        const int count = static_cast<int>(voters.size());
-        y_ += kLineHeight * static_cast<float>((count - 1) / kVotersPerLine);
+        // A tally holds seated players only.
+        const int lines = (static_cast<int>(voters.size()) - 1) / kVotersPerLine;
+        y_ += kLineHeight * static_cast<float>(lines);
 
-        const std::string row = voted ? fmt::format("voted{}", voted->pos.value()) : "abandon";
+        const std::string row = voted ? fmt::format("voted{}", seatNumber(*voted)) : "abandon";
         NumberUI& head = place(createNumber(voted), row, {kHeadX, y_});
         if (!voted) head.setAbandon();
         place(copy<Image>("leftIcon"), row + "Arrow", {kArrowX, y_ + kArrowRise});
 
         for (int i = 0; const Player& voter : voters) {
-            const auto column = static_cast<float>(i % kVotersPerLine);
-            const auto line = static_cast<float>(i++ / kVotersPerLine);
-            place(createNumber(&voter), fmt::format("voter{}", voter.pos.value()),
-                  {kVotersX + column * kBadgePitch, y_ - line * kLineHeight});
+            const int column = i % kVotersPerLine;
+            const int line = i++ / kVotersPerLine;
+            place(createNumber(&voter), fmt::format("voter{}", seatNumber(voter)),
+                  {kVotersX + static_cast<float>(column) * kBadgePitch,
+                   y_ - static_cast<float>(line) * kLineHeight});
         }
         y_ += kLineHeight;
     }
@@ -98,6 +100,7 @@ private:
     }
 
     template <class T>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved; the check misses that in a template
     T& place(const std::shared_ptr<T>& piece, std::string pieceName, Vec2 position) {
         piece->name = std::move(pieceName);
         piece->setPosition(position);

@@ -33,7 +33,7 @@ void GameEndInfoUI::refreshData(std::optional<std::vector<Player>> list) {
 }
 
 void GameEndInfoUI::fillRow(const Player& player) {
-    Control& row = seats_.child(fmt::format("seat{}", player.pos.value()));
+    Control& row = seats_.child(fmt::format("seat{}", seatNumber(player)));
     row.setVisible(true);
     if (list_.size() <= kColumnRows) row.marginCenter();
 

@@ -40,7 +40,7 @@ void ResultTipsUI::refreshWithData(const GCRoomNightResult& night) {
 void ResultTipsUI::showDead(const Player& player, const Place& place) {
     Control& panel = child("dead").child(place.panel);
     panel.setVisible(true);
-    panel.child<Label>("tips").setString(fmt::format("昨晚[{}]号被杀了", player.pos.value()));
+    panel.child<Label>("tips").setString(fmt::format("昨晚[{}]号被杀了", seatNumber(player)));
     showPortrait(panel, place.panel, player.id, 40);
     addNumber(panel, player, place.badge, place.badgeScale);
 }

@@ -16,7 +16,7 @@ namespace moonharbor {
 namespace {
 
 std::string seatText(const Player& player) {
-    return isSeated(player) ? std::to_string(player.pos.value()) : "";
+    return isSeated(player) ? std::to_string(seatNumber(player)) : "";
 }
 
 /// Null empties the slot.
