@@ -37,8 +37,10 @@ void Matchmaker::update(double now) {
         if (rematches) openRoom(room->model(), room->stayers());
         room = deserted || rematches ? rooms_.erase(room) : std::next(room);
     }
-    for (auto& [model, queue] : queues_) {
-        if (!queue.people.empty()) fillQueue(model, queue);
+    // Not a structured binding: clang-tidy 16's optional check crashes on one in a function that reads an
+    // optional.
+    for (auto& entry : queues_) {
+        if (!entry.second.people.empty()) fillQueue(entry.first, entry.second);
     }
 }
 

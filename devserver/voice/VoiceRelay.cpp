@@ -70,11 +70,14 @@ void VoiceRelay::forward(Member& talker, wire::VoiceFrame frame) {
     talker.lastHeard = now_;
     frame.member = memberNumber(talker.token);
     wire::VoiceDatagram datagram{.body = std::move(frame)};
-    for (const auto& [address, listener] : members_) {
+    // Not a structured binding: clang-tidy 16's optional check crashes on one in a function that reads an
+    // optional.
+    for (const auto& entry : members_) {
+        const Member& listener = entry.second;
         // By token, so that a talker whose address has just changed does not hear an echo.
         if (listener.room != talker.room || listener.token == talker.token) continue;
         datagram.token = listener.token;
-        send(address, datagram);
+        send(entry.first, datagram);
     }
 }
 

@@ -134,7 +134,11 @@ void AsyncDownloadManager::queueChangedFiles() {
     const FileMap installed =
         getOldVersion() == 0 ? FileMap{}
                              : FileMap::fromStored(KeyValueStore::getInstance().getString(KEY_FILE_LIST));
-    for (const auto& [name, file] : job_->newFileTb.files) {
+    // Not a structured binding: clang-tidy 16's optional check crashes on one in a function that reads an
+    // optional.
+    for (const auto& entry : job_->newFileTb.files) {
+        const std::string& name = entry.first;
+        const auto& file = entry.second;
         if (isDownloaded(job_->newFileTb, name)) continue;
         const auto recorded = installed.digestOf(name);
         if ((recorded ? recorded : TZ::Util::getFileMD5(name)) == file.digest) continue;

@@ -17,8 +17,9 @@ public:
         constexpr char kWanted[] = {(std::is_integral_v<Values> ? 'd' : 's')..., '\0'};
         std::size_t used = 0;
         for (auto at = text.find('%'); at != text.npos; at = text.find('%', at + 2)) {
-            if (text.at(at + 1) != '%' && text.at(at + 1) != kWanted[used++])
-                throw "a value does not fit the format";
+            if (text.at(at + 1) == '%') continue;
+            if (used == sizeof...(Values)) throw "more places in the format than values";
+            if (text.at(at + 1) != kWanted[used++]) throw "a value does not fit the format";
         }
         if (used != sizeof...(Values)) throw "more values than the format has places";
     }
