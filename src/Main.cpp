@@ -97,6 +97,10 @@ struct Main::Handlers {
     RoomEventHandler room;
 };
 
+// The lists above hold every packet of the client's modules once; the error names one that they do not.
+static_assert(wire::holdEachClientPacketOnce<PublicProtocol, MasterProtocol, MatchProtocol, FaceProtocol,
+                                             RechargeProtocol, RoomProtocol>());
+
 Main::Main(CallStack callStack)
     : callStack_(std::move(callStack)), handlers_(std::make_unique<Handlers>(Network::getInstance())) {
     wireStage();

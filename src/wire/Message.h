@@ -12,7 +12,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -78,9 +80,72 @@ concept ServerMessage = Message<T> && T::kTemplateName.starts_with("GC");
 template <class T>
 concept ClientMessage = Message<T> && T::kTemplateName.starts_with("CG");
 
-/// Does not compile for a template whose packet name has no number.
+namespace detail {
+
 template <Message M>
-inline constexpr int kNumberOf = PacketID::ofTemplate(M::kTemplateName).value();
+constexpr int numberOf() {
+    constexpr std::optional<int> number = PacketID::ofTemplate(M::kTemplateName);
+    static_assert(number.has_value(), "PacketID.h numbers no packet that this message's name spells");
+    return number.value_or(0);
+}
+
+}  // namespace detail
+
+/// Does not compile for a template whose packet name has no number; the error names the template.
+template <Message M>
+inline constexpr int kNumberOf = detail::numberOf<M>();
+
+namespace detail {
+
+template <class... Messages>
+constexpr std::array<int, sizeof...(Messages)> numbersOf(Module<Messages...>) {
+    return {kNumberOf<Messages>...};
+}
+
+template <class List>
+inline constexpr auto kNumbersOf = numbersOf(List{});
+
+/// The first packet of PacketID.h that `Lists` hold other than they should: one of the client's table not
+/// exactly once, another at all. A null name when there is none.
+template <class... Lists>
+constexpr PacketID::Entry firstMislisted() {
+    const auto timesListed = [](int number) {
+        return (static_cast<int>(std::ranges::count(kNumbersOf<Lists>, number)) + ... + 0);
+    };
+    const auto isClient = [](int number) {
+        return std::ranges::find(PacketID::kClients, number, &PacketID::Entry::number) !=
+               std::end(PacketID::kClients);
+    };
+    for (const PacketID::Entry& packet : PacketID::kAll) {
+        if (timesListed(packet.number) != (isClient(packet.number) ? 1 : 0)) return packet;
+    }
+    return {};
+}
+
+/// A packet's name as a template argument, so that the compiler's message shows it.
+struct PacketName {
+    char text[48]{};
+
+    constexpr explicit PacketName(std::string_view name) { name.copy(text, sizeof text - 1); }
+};
+
+template <PacketName packet, int number>
+inline constexpr bool kListedAsItShouldBe = number == 0;
+
+}  // namespace detail
+
+/// True, or it does not compile: `Lists` are to hold each packet of PacketID.h's client table once, and no
+/// other packet, since a message left out of its module's list is dropped unread. The error names the first
+/// packet that is not so: "kListedAsItShouldBe<PacketName{"GC_ROOM_SPEECH"}, 10152>" evaluates to false.
+template <class... Lists>
+constexpr bool holdEachClientPacketOnce() {
+    constexpr PacketID::Entry mislisted = detail::firstMislisted<Lists...>();
+    constexpr std::string_view name = mislisted.name ? mislisted.name : "";
+    static_assert(
+        detail::kListedAsItShouldBe<detail::PacketName{name}, mislisted.number>,
+        "this packet is the client's and in none or two of the module lists, or it is another's and in one");
+    return true;
+}
 
 namespace detail {
 

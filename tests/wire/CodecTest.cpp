@@ -27,11 +27,6 @@ std::optional<M> decode(const std::string& fields, int count) {
     return fromPacket<M>(decodePayload(head + fields).value());
 }
 
-template <class... Messages>
-int countNumbered(Module<Messages...>) {
-    return ((kNumberOf<Messages> > 0) + ...);
-}
-
 TEST(PacketID, TemplateNamesSpellTheirPackets) {
     EXPECT_EQ(kNumberOf<CGHEARTBEAT>, 10020);
     EXPECT_EQ(kNumberOf<GCRoomPkVotingRet>, 10164);
@@ -39,12 +34,23 @@ TEST(PacketID, TemplateNamesSpellTheirPackets) {
     EXPECT_EQ(kNumberOf<GGHttp3rdLoginAuth>, 9001);
     EXPECT_FALSE(PacketID::ofTemplate("GCAsk"));
     EXPECT_FALSE(PacketID::ofTemplate("GCAskLoginAgain"));
+}
 
-    // Of the 136 socket numbers, three belong to chat and four have no template.
-    EXPECT_EQ(countNumbered(PublicProtocol{}) + countNumbered(MasterProtocol{}) +
-                  countNumbered(MatchProtocol{}) + countNumbered(FaceProtocol{}) +
-                  countNumbered(RechargeProtocol{}) + countNumbered(RoomProtocol{}),
-              129);
+/// The first packet that the lists of every module but the room's, with `Lists`, hold other than they should.
+template <class... Lists>
+std::string mislistedWith() {
+    const char* name = detail::firstMislisted<PublicProtocol, MasterProtocol, MatchProtocol, FaceProtocol,
+                                              RechargeProtocol, Lists...>()
+                           .name;
+    return name ? name : "";
+}
+
+// What keeps Main from compiling: a packet left out of its module's list, listed twice, or not the client's.
+TEST(PacketID, TheModuleListsHoldEachClientPacketOnce) {
+    EXPECT_EQ(mislistedWith<RoomProtocol>(), "");
+    EXPECT_EQ(mislistedWith<>(), "GC_ROOM_GAME_STATE");
+    EXPECT_EQ((mislistedWith<RoomProtocol, Module<GCRoomSpeech>>()), "GC_ROOM_SPEECH");
+    EXPECT_EQ((mislistedWith<RoomProtocol, Module<GGHttp3rdLoginAuth>>()), "GG_HTTP_3RD_LOGIN_AUTH");
 }
 
 TEST(Codec, WritesTheAgreedBytes) {
