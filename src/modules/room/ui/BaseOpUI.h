@@ -25,7 +25,7 @@ public:
 protected:
     explicit BaseOpUI(PickKind kind = PickKind::Vote);
 
-    /// A picker's own init goes on with enableDuration, and masks the seats that cannot be picked.
+    /// A picker's own init goes on to mask the seats that cannot be picked.
     void init() override;
     void updateDuration(int leftTime) override;
 

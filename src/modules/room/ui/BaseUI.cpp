@@ -17,6 +17,7 @@ void BaseUI::init() {
     initUIEvent();
     addNotification();
     exposePanelChildren();
+    enableDuration();
 }
 
 void BaseUI::removeNotification() {

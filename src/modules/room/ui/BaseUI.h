@@ -17,7 +17,8 @@ public:
     void clear() override;
 
 protected:
-    /// Runs the three set-up hooks in their order, and makes the children of "panel" reachable by name.
+    /// Runs the three set-up hooks in their order, makes the children of "panel" reachable by name, and
+    /// starts the lifetime of a piece that names its phase.
     void init() override;
 
     virtual void initUI() {}
@@ -29,19 +30,18 @@ protected:
     /// Drops the registrations that still carry this piece, and leaves those of a newer instance alone.
     virtual void removeNotification();
 
-    /// The phase whose seconds time the piece; absent for an untimed one.
+    /// The phase whose seconds time the piece, which closes when they run out; absent for an untimed one.
+    /// Asked once the set-up hooks have run.
     virtual std::optional<Phase> eventKey() const { return {}; }
 
     /// Shows the seconds left.
     virtual void updateDuration(int /*leftTime*/) {}
 
-    /// Starts the lifetime. A timed pop-up calls it once, from its init.
-    void enableDuration();
-
-    /// Seconds that replace those of the phase, when set before enableDuration.
+    /// Seconds that replace those of the phase, when set before init.
     std::optional<int> durationTime_;
 
 private:
+    void enableDuration();
     void eventUIFix(const RoomKeyRecord& event);
     void onRefreshDuration() { updateDuration(--leftTime_); }
     void removeInOneSecond();

@@ -21,7 +21,6 @@ CheckRoleUI::CheckRoleUI() : BaseUI("res/room/checkRole/CheckRoleSkin", cardShee
 
 void CheckRoleUI::init() {
     BaseUI::init();
-    enableDuration();
     showOnly(*this, "maskbg");
     shadeRoom(*this);
     RoomCommon::playEffect("card_flip");

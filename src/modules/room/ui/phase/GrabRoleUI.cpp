@@ -30,7 +30,6 @@ GrabRoleUI::GrabRoleUI() : BaseUI("res/room/grabRole/GrabRoleSkin", {"res/room/g
 void GrabRoleUI::init() {
     BaseUI::init();
     hideChildren(child("view"));
-    enableDuration();
     shadeRoom(*this);
     child("coin.addRmb").setVisible(false);
     child("coin.addMoney").setVisible(false);

@@ -10,7 +10,6 @@ namespace moonharbor {
 void GuardOpUI::init() {
     BaseOpUI::init();
     RoomCommon::playEffect("guard_act");
-    enableDuration();
 
     const std::optional<std::string>& lastWard = GameData::getInstance().guardTargetId;
     if (SeatUI* seat = lastWard ? seats_.getSeatById(*lastWard) : nullptr) {

@@ -6,7 +6,6 @@ namespace moonharbor {
 
 void HunterOpUI::init() {
     BaseOpUI::init();
-    enableDuration();
     sound_.play("room/pump_shotgun.mp3");
 }
 

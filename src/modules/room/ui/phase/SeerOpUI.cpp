@@ -14,7 +14,6 @@ bool isKnownToSeer(const std::string& id) {
 
 void SeerOpUI::init() {
     BaseOpUI::init();
-    enableDuration();
     sound_.play("room/seer_act.mp3");
 
     // A revealed card is masked as a hint only: she may still examine its player.

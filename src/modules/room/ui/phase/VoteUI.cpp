@@ -6,7 +6,6 @@ namespace moonharbor {
 
 void VoteUI::init() {
     BaseOpUI::init();
-    enableDuration();
 
     for (SeatUI& seat : seats_) {
         const std::optional<std::string> id = seat.getPlayerId();

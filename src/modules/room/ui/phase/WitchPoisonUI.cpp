@@ -4,11 +4,6 @@
 
 namespace moonharbor {
 
-void WitchPoisonUI::init() {
-    BaseOpUI::init();
-    enableDuration();
-}
-
 void WitchPoisonUI::sendPick(const std::string& playerId, int op) {
     Network::sendMsg(CGRoomActionWitchPoison{.id = playerId, .op = op});
 }

@@ -10,7 +10,6 @@ public:
     WitchPoisonUI() : BaseOpUI(PickKind::Witch) {}
 
 protected:
-    void init() override;
     std::optional<Phase> eventKey() const override { return Phase::WITCH_USE_POISON; }
     void sendPick(const std::string& playerId, int op) override;
 };

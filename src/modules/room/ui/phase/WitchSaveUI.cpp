@@ -15,7 +15,6 @@ WitchSaveUI::WitchSaveUI()
 
 void WitchSaveUI::init() {
     BaseUI::init();
-    enableDuration();
     shadeRoom(*this);
     for (const char* path :
          {"police", "witch", "peace", "btnOk.okPoliceTips", "btnCancel.cancelPoliceTips"}) {

@@ -8,7 +8,6 @@ namespace moonharbor {
 void WolfOpUI::init() {
     BaseOpUI::init();
     RoomCommon::playEffect("werewolf_act");
-    enableDuration();
 
     for (SeatUI& seat : seats_) {
         const Player* player = seat.getPlayer();

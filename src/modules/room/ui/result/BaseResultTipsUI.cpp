@@ -11,7 +11,6 @@ BaseResultTipsUI::BaseResultTipsUI()
 
 void BaseResultTipsUI::init() {
     BaseUI::init();
-    enableDuration();
     shadeRoom(*this);
     reset();
 }

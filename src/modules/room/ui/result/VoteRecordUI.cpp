@@ -32,7 +32,6 @@ void fitToView(Control& content, float viewHeight) {
 
 void VoteRecordUI::init() {
     BaseGameInfoUI::init();
-    enableDuration();
     name = "VoteRecord";
 
     for (const char* path : {"titleIcon", "titleIcon.titleVoting", "infoScrollView"}) {

@@ -14,7 +14,6 @@ SheriffUI::SheriffUI() : BaseUI("res/room/sheriff/SheriffSkin", {"res/room/sheri
 
 void SheriffUI::init() {
     BaseUI::init();
-    enableDuration();
     RoomCommon::playEffect("sheriff_start");
 }
 
