@@ -38,6 +38,9 @@ public:
 
     /// The graphics context is made on first use.
     engine::Renderer& renderer();
+
+    /// The scene as it stands, without a step: what an action (even one of no length), a timer or a frame
+    /// listener is to change shows after stepFrame().
     Screenshot capture();
     void saveScreen(const std::string& name);
 
