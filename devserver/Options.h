@@ -20,6 +20,7 @@ struct Options {
     std::uint64_t seed = 1;
     double wait = 3;              // seconds that matching waits for people before bots fill the room
     std::vector<CARD_TYPE> deal;  // seat by seat, people first; empty for shuffled games
+    int actionSeconds = 0;        // the night's actions, in which the wolves confer; 0 keeps the mode's
     std::string voiceAppId =
         "moonharbor";  // what the clients' settings must hold to be let into a voice room
     std::string voiceAppKey;

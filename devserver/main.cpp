@@ -56,6 +56,11 @@ void declareOptions(CLI::App& app, Options& options) {
                    "1 villager, 2 wolf, 3 seer, 4 witch, 5 hunter, 6 guard, 7 idiot")
         ->delimiter(',')
         ->type_name("CARD,...");
+    // A client's pop-up counts down at most 100 seconds.
+    app.add_option("--action-seconds", options.actionSeconds,
+                   "Seconds of the night's actions, in which the wolves talk; 0 keeps the mode's")
+        ->check(CLI::Range(0, 100))
+        ->capture_default_str();
     app.add_option("--voice-app-id", options.voiceAppId, "The voiceAppId that clients' settings must hold")
         ->capture_default_str();
     app.add_option("--voice-app-key", options.voiceAppKey, "The voiceAppKey that clients' settings must hold")

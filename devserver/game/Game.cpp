@@ -25,13 +25,14 @@ bool isSeatedAs(const Player* player, CARD_TYPE card) {
 
 }  // namespace
 
-Game::Game(Table& table, Deck deck, Dice& dice, Charge charge)
+Game::Game(Table& table, Deck deck, Dice& dice, Charge charge, int actionSeconds)
     : table_(table),
       dice_(dice),
       dealer_(table, std::move(deck), dice, std::move(charge)),
       night_(table, dice),
       ballot_(table),
-      talkers_(table) {}
+      talkers_(table),
+      actionSeconds_(actionSeconds) {}
 
 void Game::start(double now) {
     now_ = now;
@@ -278,6 +279,7 @@ Player* Game::nightSpeaker() const {
 }
 
 int Game::secondsOf(Phase phase) const {
+    if (phase == ACTION && actionSeconds_ > 0) return actionSeconds_;
     return findRow(*getGameStateConfig(table_.rules().modId), phase)->dt;
 }
 

@@ -17,7 +17,8 @@ namespace moonharbor::devserver {
 
 class Game {
 public:
-    Game(Table& table, Deck deck, Dice& dice, Charge charge);
+    /// `actionSeconds` above 0 lasts the night's actions that long, in place of the mode's time.
+    Game(Table& table, Deck deck, Dice& dice, Charge charge, int actionSeconds = 0);
 
     void start(double now);
 
@@ -72,6 +73,7 @@ private:
     Ballot ballot_;
     Talkers talkers_;
 
+    int actionSeconds_;
     Phase phase_ = Phase::UNKNOWN;
     int day_ = 0;
     double now_ = 0;

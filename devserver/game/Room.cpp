@@ -28,7 +28,7 @@ Room::Room(Setup setup, Outbox& outbox, double now)
       dice_(setup.seed),
       table_(*findRow(GameModelConfig, setup.model), playersOf(entrants_), *this),
       game_(table_, setup.deck.empty() ? shuffledDeck(table_.rules(), dice_) : setup.deck, dice_,
-            setup.charge),
+            setup.charge, setup.actionSeconds),
       now_(now),
       lastAttended_(now) {
     const std::uint64_t rumour = dice_.next();

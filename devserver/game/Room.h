@@ -30,6 +30,7 @@ public:
         Deck deck;                      // empty for a shuffled one
         std::uint64_t seed = 0;
         Charge charge;
+        int actionSeconds = 0;  // 0 keeps the mode's
     };
 
     /// Seats everyone and starts the game.

@@ -162,7 +162,8 @@ void Matchmaker::openRoom(RoomModel model, const std::vector<Entrant>& stayers) 
 
     const int id = ++lastRoomId_;
     options_.log(fmt::format("room {} opens: {} seats, {} of them people", id, entrants.size(), people));
-    rooms_.emplace_back(Room::Setup{id, model, std::move(entrants), options_.deal, dice_.next(), charge_},
+    rooms_.emplace_back(Room::Setup{id, model, std::move(entrants), options_.deal, dice_.next(), charge_,
+                                    options_.actionSeconds},
                         outbox_, now_);
 }
 

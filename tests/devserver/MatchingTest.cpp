@@ -125,6 +125,28 @@ TEST(ServerDealTest, MatchingTellsTheDealtModeWhicheverCardWasTapped) {
     }
 }
 
+/// So that the wolves can talk at length: the night's actions take the server's seconds, and say so.
+TEST(ServerDealTest, TheNightsActionsLastTheSecondsTheServerWasGiven) {
+    using enum CARD_TYPE;
+    TestServer server({.deal = {Wolf, Wolf, Human, Human, Seer, Witch}, .actionSeconds = 90});
+    SocketPlayer wolf(server);
+    wolf.enterLobby("p1");
+    wolf.send(CGMatchStart{RoomModel6});
+
+    std::vector<std::pair<double, GCRoomGameState>> phases;
+    for (double now = 0; now < 180 && (phases.empty() || phases.back().second.key != "witch_use_antidote");
+         now += 0.25) {
+        server.step(0.25);
+        for (const GCRoomGameState& phase : wolf.takeAll<GCRoomGameState>())
+            phases.emplace_back(now, phase);
+    }
+    ASSERT_GE(phases.size(), 2u);
+    const auto& [actionBegan, action] = phases[phases.size() - 2];
+    EXPECT_EQ(action.key, "action");
+    EXPECT_EQ(action.arg1, 90);
+    EXPECT_NEAR(phases.back().first - actionBegan, 90, 0.5);
+}
+
 TEST_F(ServerMatchingTest, ADroppedPlayerIsOfferedTheGameUntilItIsOver) {
     seatBoth();
     ann.reconnect();
