@@ -17,6 +17,8 @@
 #include "Floor.h"
 #include "Probes.h"
 #include "RealWindow.h"
+#include "SoundCheck.h"
+#include "Table.h"
 #include "engine/base/Contract.h"
 #include "support/engine/TempDir.h"
 
@@ -25,16 +27,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::Program;
-
-void printRow(std::string_view what, std::string_view measured, std::string_view relative,
-              std::string_view budget, std::string_view verdict) {
-    fmt::print("{:<68}{:>12}{:>18}{:>12}  {}\n", what, measured, relative, budget, verdict);
-    std::fflush(stdout);
-}
-
-std::string_view verdictOn(double figure, double budget) {
-    return figure <= budget ? "ok" : "MISSED";
-}
 
 void printTime(std::string_view what, double seconds, double floor, double budget) {
     printRow(what, fmt::format("{:.2f} ms", seconds * 1000), fmt::format("{:.2f} x", seconds / floor),
@@ -280,6 +272,7 @@ constexpr Group kGroups[] = {
     {"frames", printWholeFrames},
     {"growth", printGrowth},
     {"names", printHostileNames},
+    {"sound", printSoundCheck},
 };
 
 }  // namespace

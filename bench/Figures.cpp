@@ -1,6 +1,7 @@
 #include "Figures.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -8,6 +9,7 @@
 
 #include <fmt/core.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include "engine/base/Contract.h"
 
@@ -49,6 +51,19 @@ double cpuSeconds(pid_t process) {
     std::timespec time{};
     require(clock_getcpuclockid(process, &clock) == 0 && clock_gettime(clock, &time) == 0, "no CPU clock");
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+double machineCpuSeconds() {
+    // The first line adds up all cores: user, nice, system, idle, iowait, irq, softirq, steal, in ticks.
+    std::ifstream stat("/proc/stat");
+    std::string cpu;
+    std::array<double, 8> ticks{};
+    stat >> cpu;
+    for (double& each : ticks)
+        stat >> each;
+    require(cpu == "cpu", "no /proc/stat");
+    const double busy = ticks[0] + ticks[1] + ticks[2] + ticks[5] + ticks[6] + ticks[7];
+    return busy / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 void reportFigure(std::string_view name, double value) {

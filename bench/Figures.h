@@ -45,6 +45,9 @@ double heapMegabytes();
 /// Of all its threads together.
 double cpuSeconds(pid_t process);
 
+/// Of the whole machine, every process's and the kernel's, since it started.
+double machineCpuSeconds();
+
 /// Figures must be awaited in the order in which they are reported.
 void reportFigure(std::string_view name, double value);
 double awaitFigure(test::Program& program, std::string_view name);

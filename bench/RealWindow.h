@@ -7,6 +7,8 @@
 
 #include <sys/types.h>
 
+#include "Process.h"
+#include "engine/render/Bitmap.h"
 #include "support/engine/Program.h"
 
 namespace moonharbor::bench {
@@ -19,13 +21,24 @@ public:
     RealWindow& operator=(const RealWindow&) = delete;
     ~RealWindow();
 
-    /// The client at 540 x 960 in this server's window, with sound off.
-    test::Program startClient(std::vector<std::string> commandLine) const;
+    /// The client at 540 x 960 in this server's window, with sound off unless `environment` names a driver
+    /// (SDL_AUDIODRIVER).
+    test::Program startClient(std::vector<std::string> commandLine,
+                              const Environment& environment = {}) const;
 
     /// Taps the client's window at pixels from its top-left.
     void tap(const test::Program& client, int x, int y) const;
 
+    /// Puts a finger down there, and lifts it where it is.
+    void press(const test::Program& client, int x, int y) const;
+    void release(const test::Program& client) const;
+
+    /// What the client's window shows.
+    engine::Bitmap capture(const test::Program& client) const;
+
 private:
+    void point(const test::Program& client, const std::string& actions) const;
+
     pid_t server_ = 0;
     std::string display_;
 };
