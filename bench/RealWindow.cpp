@@ -20,8 +20,10 @@ std::string windowOf(const std::string& display, const test::Program& client) {
 
 }  // namespace
 
-RealWindow::RealWindow() {
-    const test::Xvfb server = test::startXvfb("1080x1920x24");
+RealWindow::RealWindow(bool endsWithItsClient) {
+    const test::Xvfb server =
+        test::startXvfb("1080x1920x24", endsWithItsClient ? std::vector<std::string>{"-terminate"}
+                                                          : std::vector<std::string>{});
     server_ = server.pid;
     display_ = server.display;
 }

@@ -15,8 +15,9 @@ namespace moonharbor::bench {
 
 class RealWindow {
 public:
-    /// Throws when Xvfb cannot start.
-    RealWindow();
+    /// Throws when Xvfb cannot start. A server that `endsWithItsClient` ends when its one client does, so
+    /// that it goes with the bench however the bench ends, since the client does.
+    explicit RealWindow(bool endsWithItsClient = false);
     RealWindow(const RealWindow&) = delete;
     RealWindow& operator=(const RealWindow&) = delete;
     ~RealWindow();

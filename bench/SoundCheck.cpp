@@ -25,7 +25,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kSpoken = -9;  // dBFS, every tone
 constexpr int kClicks = 6;
-constexpr double kClickSpacing = 0.5;
+// Not a whole number of the codec's 20 ms frames, nor of a device's 10 ms, so that the clicks fall on six
+// different moments of them.
+constexpr double kClickSpacing = 0.507;
 constexpr double kHeld = 20;  // seconds of tone held talking, under each load
 
 constexpr std::array kSeats{Seat::A, Seat::B};
@@ -59,6 +61,11 @@ bool isSilent(std::optional<double> level) {
     return !level || *level <= -60;
 }
 
+/// Talk through a restart of the sound server, which forgets it: it is kept again after.
+Pcm longTone(Seat talker) {
+    return tone(hertzOf(talker), 14, kSpoken);
+}
+
 PcmView between(const Pcm& samples, std::size_t begin, std::size_t end) {
     begin = std::min(begin, samples.size());
     return PcmView(samples).subspan(begin, std::min(end, samples.size()) - begin);
@@ -84,7 +91,7 @@ public:
             sound().keep("probe" + nameOf(talker),
                          clicks(kClicks, kClickSpacing) + silence(0.25) + tone(hertz, 2.5, kSpoken));
             sound().keep("held" + nameOf(talker), tone(hertz, kHeld + 0.5, kSpoken));
-            sound().keep("long" + nameOf(talker), tone(hertz, 14, kSpoken));
+            sound().keep("long" + nameOf(talker), longTone(talker));
         }
         recording_ = std::make_unique<Recording>(sound());
     }
@@ -125,7 +132,7 @@ private:
 
     void pressWithoutMicrophone() {
         room_.press(Seat::A);
-        pause(1.5);
+        pause(1);
         const engine::Bitmap screen = room_.capture(Seat::A);
         room_.release(Seat::A);
         const std::string name = "sound-no-microphone";
@@ -135,7 +142,8 @@ private:
         printRow("A presses to talk without a microphone: a notice on the screen",
                  shown ? "shown" : "not shown", !shown && logged ? "only logged" : "", "shown",
                  verdictOn(shown));
-        fmt::print("    A's screen 1.5 s into that press: {}screens/{}.png\n", test::programFolder(), name);
+        fmt::print("    A's screen a second into that press: {}screens/{}.png\n", test::programFolder(),
+                   name);
     }
 
     /// Clicks for the delay, then a steady tone for the level, let go while it still sounds.
@@ -245,10 +253,13 @@ private:
         recording_.reset();
         sound().kill();
         sound().start();
-        const Clock::time_point restarted = Clock::now();
         recording_ = std::make_unique<Recording>(sound());
-        for (const Seat talker : kSeats)
+        recording_->awaitFrame(0);
+        const Clock::time_point restarted = sound().openToClients();
+        for (const Seat talker : kSeats) {
+            sound().keep("long" + nameOf(talker), longTone(talker));
             sound().play("long" + nameOf(talker), talker);
+        }
 
         // Until both hear again, or the night is nearly over.
         const Clock::time_point until = std::min(restarted + 12s, nightEnds - 1500ms);
@@ -282,25 +293,41 @@ private:
                      verdictOn(again && *again - restarted <= 3s));
         }
         for (const Seat seat : kSeats) {
-            fmt::print("    {}'s playback stream on the restarted server: {}\n", nameOf(seat),
-                       sound().hasPlaybackStream(seat) ? "open" : "none");
+            // Counted from the server's return, the figures above hold this much of the bench's own.
+            const Pcm fed = recording_->channel(fedChannel(seat), 0, recording_->frames());
+            const std::optional<std::size_t> fedAgain = firstHeard(fed, hertzOf(seat));
+            fmt::print(
+                "    {}'s microphone fed again {}; {}'s playback stream on the restarted server: {}; its "
+                "client {}\n",
+                nameOf(seat),
+                fedAgain
+                    ? fmt::format(
+                          "{:.2f} s after the server's return",
+                          std::chrono::duration<double>(recording_->timeOf(*fedAgain) - restarted).count())
+                    : "never",
+                nameOf(seat), sound().hasPlaybackStream(seat) ? "open" : "none",
+                room_.log(seat).hasEnded() ? "has ended" : "runs");
         }
     }
 
     /// The night's music for the wolves, once the witch's turn comes.
     void musicAfterRestart() {
-        for (const Seat seat : kSeats)
-            room_.log(seat).awaitLine("GC_ROOM_GAME_STATE\twitch_use_antidote", 30s);
+        for (const Seat seat : kSeats) {
+            if (!room_.log(seat).hasEnded())
+                room_.log(seat).awaitLine("GC_ROOM_GAME_STATE\twitch_use_antidote", 30s);
+        }
         pause(1);
         const std::size_t mark = sound().logMark();
         const std::size_t from = recording_->frames();
         pause(5);
         for (const Seat seat : kSeats) {
             const auto music = loudest(recording_->channel(heardChannel(seat), from, recording_->frames()));
-            const std::string underruns =
-                sound().hasPlaybackStream(seat)
-                    ? fmt::format("{} underruns", sound().underrunsSince(mark, seat))
-                    : "no stream";
+            std::string underruns = "client ended";
+            if (!room_.log(seat).hasEnded()) {
+                underruns = sound().hasPlaybackStream(seat)
+                                ? fmt::format("{} underruns", sound().underrunsSince(mark, seat))
+                                : "no stream";
+            }
             printRow(fmt::format("{}'s music after the restart, 5 s of the night's", nameOf(seat)),
                      isSilent(music) ? "none" : levelText(music), underruns, "plays",
                      verdictOn(!isSilent(music)));

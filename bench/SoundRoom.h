@@ -38,7 +38,7 @@ private:
         Client(const SoundServer& sound, Seat seat, const std::string& descriptor);
 
         test::TempDir data;
-        RealWindow window;
+        RealWindow window{true};
         Transcript log;
     };
 

@@ -51,42 +51,35 @@ std::string waveOf(const Pcm& samples) {
     return bytes;
 }
 
+/// The arguments of its module-remap-source.
+std::string microphoneArguments(Seat seat) {
+    return fmt::format(
+        "source_name={} master=lab.monitor channels=1 master_channel_map=aux{} channel_map=mono remix=no",
+        SoundServer::microphoneName(seat), fedChannel(seat));
+}
+
 }  // namespace
 
 SoundServer::SoundServer(std::set<Seat> plugged) : plugged_(std::move(plugged)) {
     folder_.write("client.conf", "autospawn = no\n");
-    std::string devices = fmt::format(
-        "load-module module-native-protocol-unix socket={}native auth-anonymous=1\n"
-        "load-module module-null-sink sink_name=lab format=s16le rate={} channels={} "
-        "channel_map=aux0,aux1,aux2,aux3,aux4,aux5\n",
-        folder_.path(), kRate, kLabChannels);
-    for (const Seat seat : {Seat::A, Seat::B}) {
-        const int heard = heardChannel(seat);
-        devices += fmt::format(
-            "load-module module-remap-sink sink_name={} master=lab channels=1 master_channel_map=aux{} "
-            "channel_map=mono remix=no\n"
-            "load-module module-remap-sink sink_name={} master=lab channels=2 master_channel_map=aux{},aux{} "
-            "channel_map=front-left,front-right remix=no\n",
-            feedName(seat), fedChannel(seat), speakerName(seat), heard, heard + 1);
-    }
-    folder_.write("devices.pa", devices);
     start();
+    openToClients();
 }
 
 SoundServer::~SoundServer() = default;
 
 Environment SoundServer::utilityEnvironment() const {
-    return {{"PULSE_SERVER", "unix:" + folder_.path() + "native"},
+    return {{"PULSE_SERVER", "unix:" + folder_.path() + "bench"},
             {"PULSE_CLIENTCONFIG", folder_.path() + "client.conf"}};
 }
 
 Environment SoundServer::clientEnvironment(Seat seat) const {
-    Environment environment = utilityEnvironment();
-    environment.insert(environment.end(), {{"PULSE_SINK", speakerName(seat)},
-                                           {"PULSE_SOURCE", microphoneName(seat)},
-                                           {"SDL_AUDIODRIVER", "pulseaudio"},
-                                           {"SDL_AUDIO_DEVICE_STREAM_NAME", streamName(seat)}});
-    return environment;
+    return {{"PULSE_SERVER", "unix:" + folder_.path() + "clients"},
+            {"PULSE_CLIENTCONFIG", folder_.path() + "client.conf"},
+            {"PULSE_SINK", speakerName(seat)},
+            {"PULSE_SOURCE", microphoneName(seat)},
+            {"SDL_AUDIODRIVER", "pulseaudio"},
+            {"SDL_AUDIO_DEVICE_STREAM_NAME", streamName(seat)}};
 }
 
 std::string SoundServer::streamName(Seat seat) {
@@ -98,7 +91,8 @@ std::string SoundServer::microphoneName(Seat seat) {
 }
 
 void SoundServer::plug(Seat microphone) {
-    if (plugged_.insert(microphone).second) loadMicrophone(microphone);
+    if (plugged_.insert(microphone).second)
+        pactl({"load-module", "module-remap-source", microphoneArguments(microphone)});
 }
 
 void SoundServer::kill() {
@@ -109,10 +103,11 @@ void SoundServer::start() {
     require(!daemon_, "the sound server is running");
     ++starts_;
     const std::string& home = folder_.path();
+    const std::string script = folder_.write(fmt::format("devices-{}.pa", starts_), devices());
     daemon_ = std::make_unique<Process>(
-        std::vector<std::string>{"pulseaudio", "--daemonize=no", "--system=no", "-n",
-                                 "--file=" + home + "devices.pa", "--exit-idle-time=-1", "--use-pid-file=no",
-                                 "--realtime=yes", "--high-priority=yes",
+        std::vector<std::string>{"pulseaudio", "--daemonize=no", "--system=no", "-n", "--file=" + script,
+                                 "--exit-idle-time=-1", "--use-pid-file=no", "--realtime=yes",
+                                 "--high-priority=yes",
                                  // Underruns are logged at the debug level.
                                  "--log-level=debug", "--log-target=file:" + logFile()},
         Process::Setup{.environment = {{"HOME", home},
@@ -125,17 +120,18 @@ void SoundServer::start() {
     while (!run({"pactl", "info"}, utilityEnvironment(), 1s).succeeded) {
         require(std::chrono::steady_clock::now() < deadline,
                 "cannot start a sound server (packages pulseaudio and pulseaudio-utils)");
-        std::this_thread::sleep_for(50ms);
+        std::this_thread::sleep_for(20ms);
     }
-    for (const Seat seat : plugged_)
-        loadMicrophone(seat);
-    for (const auto& [name, file] : samples_)
-        upload(name);
 }
 
-void SoundServer::keep(const std::string& name, const Pcm& samples) {
-    samples_[name] = folder_.write(name + ".wav", waveOf(samples));
-    upload(name);
+std::chrono::steady_clock::time_point SoundServer::openToClients() const {
+    pactl({"load-module", "module-native-protocol-unix", fmt::format("socket={}clients", folder_.path()),
+           "auth-anonymous=1"});
+    return std::chrono::steady_clock::now();
+}
+
+void SoundServer::keep(const std::string& name, const Pcm& samples) const {
+    pactl({"upload-sample", folder_.write(name + ".wav", waveOf(samples)), name});
 }
 
 void SoundServer::play(const std::string& name, Seat microphone) const {
@@ -165,14 +161,24 @@ bool SoundServer::hasPlaybackStream(Seat client) const {
            std::string::npos;
 }
 
-void SoundServer::loadMicrophone(Seat seat) const {
-    pactl({"load-module", "module-remap-source", "source_name=" + microphoneName(seat), "master=lab.monitor",
-           "channels=1", fmt::format("master_channel_map=aux{}", fedChannel(seat)), "channel_map=mono",
-           "remix=no"});
-}
-
-void SoundServer::upload(const std::string& name) const {
-    pactl({"upload-sample", samples_.at(name), name});
+std::string SoundServer::devices() const {
+    std::string script = fmt::format(
+        "load-module module-native-protocol-unix socket={}bench auth-anonymous=1\n"
+        "load-module module-null-sink sink_name=lab format=s16le rate={} channels={} "
+        "channel_map=aux0,aux1,aux2,aux3,aux4,aux5\n",
+        folder_.path(), kRate, kLabChannels);
+    for (const Seat seat : {Seat::A, Seat::B}) {
+        const int heard = heardChannel(seat);
+        script += fmt::format(
+            "load-module module-remap-sink sink_name={} master=lab channels=1 master_channel_map=aux{} "
+            "channel_map=mono remix=no\n"
+            "load-module module-remap-sink sink_name={} master=lab channels=2 master_channel_map=aux{},aux{} "
+            "channel_map=front-left,front-right remix=no\n",
+            feedName(seat), fedChannel(seat), speakerName(seat), heard, heard + 1);
+        if (plugged_.contains(seat))
+            script += "load-module module-remap-source " + microphoneArguments(seat) + "\n";
+    }
+    return script;
 }
 
 std::string SoundServer::pactl(std::initializer_list<std::string_view> words) const {

@@ -9,8 +9,8 @@
 // runs at 48 kHz in 16 bits at full volume, as the client opens its own.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -47,7 +47,7 @@ public:
     /// PulseAudio, with its playback stream named by streamName().
     Environment clientEnvironment(Seat seat) const;
 
-    /// What PulseAudio's own utilities need to reach it.
+    /// What PulseAudio's own utilities need to reach it, through a socket of their own.
     Environment utilityEnvironment() const;
 
     static std::string streamName(Seat seat);
@@ -57,12 +57,19 @@ public:
 
     void plug(Seat microphone);
 
-    /// Kills it at once, as a crash would, and starts it again with the same devices and samples.
+    /// Kills it at once, as a crash would.
     void kill();
+
+    /// Starts it again with the same devices, for the bench's utilities only: its cache is empty.
     void start();
 
-    /// Keeps a signal in the daemon's cache, now and after every start.
-    void keep(const std::string& name, const Pcm& samples);
+    /// Lets the clients in, and answers when. Until something records the lab, the null sink renders its
+    /// first two seconds in one block, so a recording must run before the clients find a device that a real
+    /// one would not be.
+    std::chrono::steady_clock::time_point openToClients() const;
+
+    /// Puts a signal in the daemon's cache.
+    void keep(const std::string& name, const Pcm& samples) const;
 
     /// Plays a kept signal into the microphone of that seat, plugged or not.
     void play(const std::string& name, Seat microphone) const;
@@ -77,14 +84,13 @@ public:
     bool hasPlaybackStream(Seat client) const;
 
 private:
-    void loadMicrophone(Seat seat) const;
-    void upload(const std::string& name) const;
+    /// For it to load as it starts, so that it takes clients with every device in place.
+    std::string devices() const;
     std::string pactl(std::initializer_list<std::string_view> words) const;
     std::string logFile() const;
 
     test::TempDir folder_;
     std::set<Seat> plugged_;
-    std::map<std::string, std::string> samples_;  // name to file
     std::unique_ptr<Process> daemon_;
     int starts_ = 0;
 };

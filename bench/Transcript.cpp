@@ -51,4 +51,9 @@ bool Transcript::said(std::string_view words) const {
         lines_, [&](const std::string& line) { return line.find(words) != std::string::npos; });
 }
 
+bool Transcript::hasEnded() const {
+    const std::lock_guard lock(mutex_);
+    return ended_;
+}
+
 }  // namespace moonharbor::bench

@@ -32,6 +32,9 @@ public:
     /// Whether any line so far holds `words`.
     bool said(std::string_view words) const;
 
+    /// Whether its output has ended, as it does when the program ends.
+    bool hasEnded() const;
+
 private:
     void read();
 
