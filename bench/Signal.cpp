@@ -165,7 +165,7 @@ Holes findHoles(PcmView samples, double hertz) {
     return holes;
 }
 
-std::vector<double> clickDelays(PcmView sent, PcmView heard, double spacing) {
+std::vector<Click> clickDelays(PcmView sent, PcmView heard, double spacing) {
     const std::size_t span = framesOf(spacing);
     const auto onset = [](PcmView samples, double threshold) -> std::optional<std::size_t> {
         const auto loud =
@@ -174,7 +174,7 @@ std::vector<double> clickDelays(PcmView sent, PcmView heard, double spacing) {
         return static_cast<std::size_t>(loud - samples.begin());
     };
     const double clickFloor = amplitudeOf(-30);
-    std::vector<double> delays;
+    std::vector<Click> delays;
     for (std::size_t at = 0; at < sent.size();) {
         const std::optional<std::size_t> said = onset(sent.subspan(at), clickFloor);
         if (!said) break;
@@ -182,9 +182,10 @@ std::vector<double> clickDelays(PcmView sent, PcmView heard, double spacing) {
         if (click >= heard.size()) break;
         const PcmView window = heard.subspan(click, std::min(span * 9 / 10, heard.size() - click));
         const int peak = std::abs(std::ranges::max(window, {}, [](std::int16_t s) { return std::abs(s); }));
+        Click& each = delays.emplace_back(Click{.sent = click});
         if (peak >= clickFloor) {
             if (const auto arrived = onset(window, peak / 4.0))
-                delays.push_back(millisecondsOf(static_cast<double>(*arrived)));
+                each.delay = millisecondsOf(static_cast<double>(*arrived));
         }
         at = click + span / 2;
     }

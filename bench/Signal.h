@@ -59,9 +59,13 @@ struct Holes {
 };
 Holes findHoles(PcmView samples, double hertz);
 
-/// Each click's delay from one channel to the other, in ms, as clicks() spaces them; a click that does not
-/// arrive within the spacing counts for nothing.
-std::vector<double> clickDelays(PcmView sent, PcmView heard, double spacing);
+/// Each click sent, as clicks() spaces them, and its delay to the other channel; none when it does not arrive
+/// within the spacing.
+struct Click {
+    std::size_t sent = 0;         // its frame
+    std::optional<double> delay;  // ms
+};
+std::vector<Click> clickDelays(PcmView sent, PcmView heard, double spacing);
 
 /// The frames from `from` until the sound falls under -60 dBFS for good; none when it does not by the end.
 std::optional<std::size_t> fadeAfter(PcmView samples, std::size_t from);

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "Figures.h"
 #include "Load.h"
@@ -149,6 +150,7 @@ private:
     /// Clicks for the delay, then a steady tone for the level, let go while it still sounds.
     void probe(Seat talker) {
         room_.press(talker);
+        const Clock::time_point pressed = Clock::now();
         pause(0.4);
         const std::size_t from = recording_->frames();
         sound().play("probe" + nameOf(talker), talker);
@@ -169,19 +171,10 @@ private:
                  levelOut ? fmt::format("{:+.2f} dB", *levelOut - levelIn) : "", "±1.5 dB",
                  verdictOn(levelOut && std::abs(*levelOut - levelIn) <= 1.5));
 
-        Samples delays;
-        for (const double delay : clickDelays(between(take.fed, 0, said->begin),
-                                              between(take.heard, 0, said->begin), kClickSpacing))
-            delays.add(delay);
-        if (delays.count() == 0) {
-            printRow(fmt::format("{}: mouth to ear, median of {} clicks", fromTo(talker), kClicks),
-                     "not heard", "", "100 ms", verdictOn(false));
-        } else {
-            printRow(fmt::format("{}: mouth to ear, median of {} clicks", fromTo(talker), delays.count()),
-                     fmt::format("{:.0f} ms", delays.median()),
-                     fmt::format("{:.0f} to {:.0f} ms", delays.percentile(0), delays.percentile(100)),
-                     "100 ms", verdictOn(delays.median(), 100));
-        }
+        printDelays(talker,
+                    clickDelays(between(take.fed, 0, said->begin), between(take.heard, 0, said->begin),
+                                kClickSpacing),
+                    from, pressed);
 
         const auto self = toneLevel(between(take.own, steady, release), hertzOf(talker));
         printRow(fmt::format("{}'s own speaker while {} talks, that voice", nameOf(talker), nameOf(talker)),
@@ -191,6 +184,32 @@ private:
         printRow(fmt::format("{}: sound after the release, until under -60 dBFS", fromTo(talker)),
                  fade ? fmt::format("{:.0f} ms", millisecondsOf(static_cast<double>(*fade))) : "still sounds",
                  "", "", "");
+    }
+
+    /// Mouth to ear, with the clicks that never arrived by when they were said.
+    void printDelays(Seat talker, const std::vector<Click>& clicks, std::size_t from,
+                     Clock::time_point pressed) const {
+        Samples delays;
+        std::vector<std::string> lost;
+        for (const Click& click : clicks) {
+            if (click.delay) {
+                delays.add(*click.delay);
+            } else {
+                const auto after = recording_->timeOf(from + click.sent) - pressed;
+                lost.push_back(fmt::format("{:.2f} s", std::chrono::duration<double>(after).count()));
+            }
+        }
+        if (delays.count() == 0) {
+            printRow(fmt::format("{}: mouth to ear, median of {} clicks", fromTo(talker), kClicks),
+                     "not heard", "", "100 ms", verdictOn(false));
+        } else {
+            printRow(fmt::format("{}: mouth to ear, median of {} clicks", fromTo(talker), delays.count()),
+                     fmt::format("{:.0f} ms", delays.median()),
+                     fmt::format("{:.0f} to {:.0f} ms", delays.percentile(0), delays.percentile(100)),
+                     "100 ms", verdictOn(delays.median(), 100));
+        }
+        if (!lost.empty())
+            fmt::print("    not heard: the clicks {} after the press\n", fmt::join(lost, ", "));
     }
 
     /// Both talk at once, each his own tone, held for the whole of it.

@@ -68,6 +68,7 @@ engine::Bitmap SoundRoom::capture(Seat seat) const {
 }
 
 std::chrono::steady_clock::time_point SoundRoom::awaitNight() {
+    server_.awaitLine("6 seats, 2 of them people", 60s);  // or they were matched apart
     const std::string opening = fmt::format("GC_ROOM_GAME_STATE\taction\t{}", kNightSeconds);
     for (Client* each : {&a_, &b_})
         each->log.awaitLine(opening, 60s);
