@@ -14,8 +14,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 #include "engine/base/Contract.h"
 
 namespace moonharbor::bench {
@@ -32,9 +30,10 @@ Process::Process(const std::vector<std::string>& commandLine, const Setup& setup
             variables.emplace_back(*variable);
     }
     for (const auto& [name, value] : setup.environment)
-        variables.push_back(name + "=" + value);
+        variables.push_back(fmt::format("{}={}", name, value));
     const auto pointers = [](std::vector<std::string>& strings) {
         std::vector<char*> pointers;
+        pointers.reserve(strings.size() + 1);
         for (std::string& string : strings)
             pointers.push_back(string.data());
         pointers.push_back(nullptr);

@@ -52,8 +52,8 @@ void Recording::read() {
         samples_.resize(before + whole / sizeof(std::int16_t));
         std::memcpy(samples_.data() + before, pending.data(), whole);
         pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(whole));
-        const auto played =
-            std::chrono::duration<double>(static_cast<double>(samples_.size() / kLabChannels) / kRate);
+        const std::size_t frames = samples_.size() / kLabChannels;
+        const auto played = std::chrono::duration<double>(static_cast<double>(frames) / kRate);
         start_ = std::min(start_, arrived - std::chrono::duration_cast<Clock::duration>(played));
     }
     const std::lock_guard lock(mutex_);

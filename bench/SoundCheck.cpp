@@ -89,8 +89,9 @@ public:
     Check() {
         for (const Seat talker : kSeats) {
             const double hertz = hertzOf(talker);
-            sound().keep("probe" + nameOf(talker),
-                         clicks(kClicks, kClickSpacing) + silence(0.25) + tone(hertz, 2.5, kSpoken));
+            // The silence first, as a stream that the server starts may lose its first milliseconds.
+            sound().keep("probe" + nameOf(talker), silence(0.1) + clicks(kClicks, kClickSpacing) +
+                                                       silence(0.25) + tone(hertz, 2.5, kSpoken));
             sound().keep("held" + nameOf(talker), tone(hertz, kHeld + 0.5, kSpoken));
             sound().keep("long" + nameOf(talker), longTone(talker));
         }
@@ -154,7 +155,7 @@ private:
         pause(0.4);
         const std::size_t from = recording_->frames();
         sound().play("probe" + nameOf(talker), talker);
-        pause(kClicks * kClickSpacing + 0.25 + 1.5);
+        pause(0.1 + kClicks * kClickSpacing + 0.25 + 1.5);
         room_.release(talker);
         const Clock::time_point released = Clock::now();
         pause(1.25);
@@ -210,6 +211,8 @@ private:
         }
         if (!lost.empty())
             fmt::print("    not heard: the clicks {} after the press\n", fmt::join(lost, ", "));
+        if (std::ssize(clicks) < kClicks)
+            fmt::print("    the microphone's feed lost {} of the clicks\n", kClicks - std::ssize(clicks));
     }
 
     /// Both talk at once, each his own tone, held for the whole of it.
