@@ -163,7 +163,7 @@ private:
         const std::size_t release = recording_->frameAt(released) - from;
 
         const std::optional<Stretch> said = findTone(take.fed, hertzOf(talker));
-        require(said && said->begin + framesOf(0.5) < release, "the sound server did not play the probe");
+        if (!said || said->begin + framesOf(0.5) >= release) fail("the sound server did not play the probe");
         const std::size_t steady = said->begin + framesOf(0.3);
         const auto levelIn = toneLevel(between(take.fed, steady, release), hertzOf(talker)).value_or(0);
         const auto levelOut = toneLevel(between(take.heard, steady, release), hertzOf(talker));
@@ -243,8 +243,8 @@ private:
         for (const Seat talker : kSeats) {
             const Take take(*recording_, from, talker);
             const std::optional<Stretch> said = findTone(take.fed, hertzOf(talker));
-            require(said && said->end - said->begin > framesOf(kHeld),
-                    "the sound server did not play the tone");
+            if (!said || said->end - said->begin <= framesOf(kHeld))
+                fail("the sound server did not play the tone");
             // From when the jitter buffer has filled to before the last window, which holds the tone's end.
             const std::size_t begin = said->begin + framesOf(0.5);
             const std::size_t end = said->end - framesOf(0.05);
