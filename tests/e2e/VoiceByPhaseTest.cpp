@@ -60,7 +60,7 @@ TEST_F(VoiceByPhaseTest, APressWithoutAMicrophoneSaysSoAtMostOnceInAFewSeconds) 
     playUntil(ACTION);
     const Vec2 speak = centerOf(find("Vote.speak"));
     press(speak);
-    EXPECT_FALSE(voice().isMicOpen());
+    EXPECT_TRUE(voice().isMicOpen());  // a microphone that appears while it is held is heard
     EXPECT_TRUE(voice().isSpeakerOpen());
     EXPECT_THAT(toasts(), testing::ElementsAre(kNoMicrophone));
 

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
@@ -46,6 +47,20 @@ protected:
     Files files{test::TestRig().setup().resourceRoot, "."};
 };
 
+/// A device that stops asking for sound for a while, its thread held in the stream, as one does that a
+/// sound server has dropped without a word.
+class StallingSound final : public AudioStream {
+public:
+    void read(std::span<std::int16_t> samples) override {
+        std::ranges::fill(samples, 0);
+        ++calls;
+        if (stall.exchange(false)) std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+
+    std::atomic<int> calls = 0;
+    std::atomic<bool> stall = false;
+};
+
 /// A whole engine on the driver that plays into nothing, whose frames notice a lost device.
 class AudioLossTest : public ::testing::Test, public test::TestRig {
 protected:
@@ -69,14 +84,28 @@ protected:
     }
 
     /// Steps the frames, on the scheduler's clock, until the device's thread calls `sound` again.
-    bool stepUntilCalled(CountedSound& sound) {
+    bool stepUntilCalled(auto& sound) {
         const int before = sound.calls;
+        return stepUntil([&] { return sound.calls != before; });
+    }
+
+    /// Steps the frames until `done`, or until ten seconds of the devices' real time have passed.
+    bool stepUntil(const auto& done) {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (sound.calls == before && std::chrono::steady_clock::now() < giveUp) {
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
             stepFrame(0.1);
             std::this_thread::yield();
         }
-        return sound.calls != before;
+        return done();
+    }
+
+    /// Takes the device away until the driver is set again.
+    void loseTheDevice() {
+        ASSERT_TRUE(audio().hasDevice());
+        useDriver("none-such");
+        reportLost(false);
+        stepFrame(0.1);
+        ASSERT_FALSE(audio().hasDevice());
     }
 
 private:
@@ -203,6 +232,54 @@ TEST_F(AudioLossTest, AMicrophoneThatGoesWhileHeldIsOpenedAgain) {
     }
     EXPECT_EQ(microphone->calls, released);
     EXPECT_TRUE(audio.hasDevice());
+}
+
+TEST_F(AudioLossTest, APressWhileTheDeviceIsAwayCapturesOnceItIsBack) {
+    loseTheDevice();
+    const auto microphone = std::make_shared<CountedSound>();
+    EXPECT_FALSE(audio().startCapture(microphone));
+    for (int frame = 0; frame < 30; ++frame) {
+        stepFrame(0.1);
+    }
+    EXPECT_EQ(microphone->calls, 0);
+
+    useDriver("dummy");
+    EXPECT_TRUE(stepUntilCalled(*microphone));
+}
+
+TEST_F(AudioLossTest, AMicrophoneThatArrivesDuringAPressIsOpened) {
+    // SDL's driver that plays into a file and hears from one, which is not there yet.
+    loseTheDevice();
+    const std::string said = tempDir().path() + "said.raw";
+    setenv("SDL_DISKAUDIOFILE", (tempDir().path() + "heard.raw").c_str(), 1);
+    setenv("SDL_DISKAUDIOFILEIN", said.c_str(), 1);
+    useDriver("disk");
+    ASSERT_TRUE(stepUntil([] { return audio().hasDevice(); }));
+
+    const auto microphone = std::make_shared<CountedSound>();
+    EXPECT_FALSE(audio().startCapture(microphone));
+    for (int frame = 0; frame < 30; ++frame) {
+        stepFrame(0.1);
+    }
+    tempDir().write("said.raw", std::string(kSampleRate * sizeof(std::int16_t), '\0'));
+    EXPECT_TRUE(stepUntilCalled(*microphone));
+    audio().stopCapture();
+    useDriver("dummy");
+}
+
+TEST_F(AudioLossTest, AnOutputThatStopsAskingForSoundIsOpenedAgain) {
+    Audio& audio = AudioLossTest::audio();
+    audio.playMusic("res/sound/room/night_bgm_0.mp3");
+    const auto voices = std::make_shared<StallingSound>();
+    audio.setStream(voices);
+    ASSERT_TRUE(stepUntilCalled(*voices));
+
+    ::testing::internal::CaptureStdout();
+    voices->stall = true;
+    EXPECT_TRUE(stepUntil([&] { return !audio.hasDevice(); }));
+    EXPECT_TRUE(stepUntilCalled(*voices));
+    EXPECT_THAT(::testing::internal::GetCapturedStdout(), ::testing::HasSubstr("stopped playing"));
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
 }
 
 }  // namespace

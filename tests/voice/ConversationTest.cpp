@@ -107,6 +107,28 @@ TEST_F(ConversationTest, ASentenceIsHeardAfterAPauseOfAnyLength) {
     }
 }
 
+TEST_F(ConversationTest, APressWithoutAMicrophoneIsHeardFromWhenOneArrivesUntilItsRelease) {
+    Caller& talker = enter("room7");
+    Caller& listener = enter("room7");
+    talker.plugMicrophone(false);
+    ASSERT_EQ(talker.engine().openMic(), MicrophoneRefused);
+    talker.say(makeSpeech(0.5, 1));
+    run(600);
+    EXPECT_TRUE(talker.asksToCapture());
+    EXPECT_TRUE(isSilent(listener.takeHeard()));
+
+    talker.plugMicrophone(true);
+    talker.say(speech);
+    run(520);
+    ASSERT_EQ(talker.engine().closeMic(), Success);
+    EXPECT_FALSE(talker.asksToCapture());
+    run(250);
+    EXPECT_GT(likenessFor(listener), kRecognised);
+
+    // The next press finds it there at once.
+    EXPECT_EQ(talker.engine().openMic(), Success);
+}
+
 TEST_F(ConversationTest, NothingIsCapturedOrSentUnlessTheMicrophoneIsOpen) {
     Caller& talker = enter("room7", line->port());
     const auto staysMute = [&] {
@@ -114,7 +136,7 @@ TEST_F(ConversationTest, NothingIsCapturedOrSentUnlessTheMicrophoneIsOpen) {
         line->sentByEngine.clear();
         talker.say(speech);
         run(300);
-        return !talker.isCapturing() && std::ranges::none_of(line->sentByEngine, [](const auto& bytes) {
+        return !talker.asksToCapture() && std::ranges::none_of(line->sentByEngine, [](const auto& bytes) {
             return std::holds_alternative<wire::VoiceFrame>(wire::decodeVoice(bytes)->body);
         });
     };
@@ -169,7 +191,7 @@ TEST_F(ConversationTest, CodesAndNoticesFollowTheEnginesState) {
     run(10);
     EXPECT_EQ(joinOutcome(caller), VoiceOutcome::Success);
 
-    caller.unplugMicrophone();
+    caller.plugMicrophone(false);
     EXPECT_EQ(engine.openMic(), MicrophoneRefused);
     EXPECT_EQ(engine.openSpeaker(), Success);
 

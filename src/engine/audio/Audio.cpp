@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/DeviceWatch.h"
+#include "engine/audio/Heartbeat.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/Mixer.h"
 #include "engine/base/Log.h"
@@ -75,9 +76,7 @@ void Audio::finishOpening() {
             dropDevice();
             return;
         }
-        ++device_->failedRetries;
-        device_->untilRetry =
-            device_->failedRetries < kQuickRetries ? kFirstRetrySeconds : kLaterRetrySeconds;
+        scheduleRetry();
         return;
     }
     device_->mixer->setMusicVolume(musicVolume_);
@@ -99,13 +98,18 @@ void Audio::restore() {
         if (effect.loop && !effect.stopped) output.playEffect(locate(effect.path), true, effect.handle);
     }
     output.setEffectsPaused(effectsPaused_);
-    if (captureSink_) device_->microphone = Microphone::open(captureSink_);
+    device_->failedRetries = 0;
+    device_->untilRetry = 0;
+    if (captureSink_) openMicrophone();
 }
 
 void Audio::watch(double seconds) {
     if (!device_) return;
     const DeviceWatch::Losses losses = device_->watch.take();
-    if (losses.output && device_->mixer) {
+    if (device_->mixer && !losses.output && device_->mixer->hasStopped(Heartbeat::Clock::now())) {
+        trace("the sound device has stopped playing");
+        loseOutput();
+    } else if (losses.output && device_->mixer) {
         loseOutput();
     } else if (losses.capture && device_->microphone) {
         trace("the microphone is gone; it is opened again once it is back");
@@ -124,7 +128,9 @@ void Audio::watch(double seconds) {
 double Audio::idleFor() const {
     if (!device_) return Scheduler::kNever;
     if (device_->opening.valid()) return kOpeningSeconds;
-    return waitsToRetry() ? std::max(device_->untilRetry, 0.) : Scheduler::kNever;
+    const double untilRetry = waitsToRetry() ? std::max(device_->untilRetry, 0.) : Scheduler::kNever;
+    if (!device_->mixer) return untilRetry;
+    return std::min(untilRetry, device_->mixer->secondsToLook(Heartbeat::Clock::now()));
 }
 
 bool Audio::waitsToRetry() const {
@@ -147,8 +153,18 @@ void Audio::retry() {
         device_->opening = Mixer::openInBackground();
         return;
     }
+    openMicrophone();
+    if (device_->microphone) trace("the microphone is open");
+}
+
+void Audio::openMicrophone() {
     device_->microphone = Microphone::open(captureSink_);
-    if (!device_->microphone) device_->untilRetry = kLaterRetrySeconds;
+    if (!device_->microphone) scheduleRetry();
+}
+
+void Audio::scheduleRetry() {
+    ++device_->failedRetries;
+    device_->untilRetry = device_->failedRetries < kQuickRetries ? kFirstRetrySeconds : kLaterRetrySeconds;
 }
 
 bool Audio::hasDevice() {
@@ -257,11 +273,12 @@ void Audio::setStream(std::shared_ptr<AudioStream> stream) {
 
 bool Audio::startCapture(std::shared_ptr<AudioSink> sink) {
     stopCapture();
-    if (!mixer()) return false;
-    device_->microphone = Microphone::open(sink);
-    if (!device_->microphone) return false;
+    if (!playsToDevice()) return false;
     captureSink_ = std::move(sink);
-    return true;
+    if (!mixer()) return false;  // lost: it opens once the output is back
+    device_->failedRetries = 0;
+    openMicrophone();
+    return device_->microphone != nullptr;
 }
 
 void Audio::stopCapture() {

@@ -79,7 +79,8 @@ public:
     void setStream(std::shared_ptr<AudioStream> stream);
 
     /// Opens the microphone into `sink` and keeps it open, through the loss of a device too, until
-    /// stopCapture(). False, keeping nothing, when no microphone opens now.
+    /// stopCapture(). False when no microphone opens now: it is then tried again on the lost device's
+    /// cadence, and as soon as the output is back, and `sink` hears from when one opens.
     bool startCapture(std::shared_ptr<AudioSink> sink);
     void stopCapture();
 
@@ -98,6 +99,8 @@ private:
     double idleFor() const;
     void loseOutput();
     void retry();
+    void openMicrophone();
+    void scheduleRetry();
     bool waitsToRetry() const;
 
     /// Leaves the run silent, as without a device.

@@ -11,7 +11,7 @@ namespace moonharbor::engine {
 
 class Microphone {
 public:
-    /// Null when no microphone opens.
+    /// Null when no microphone opens. The monitor of an output is never taken for one.
     static std::unique_ptr<Microphone> open(std::shared_ptr<AudioSink> sink);
 
     Microphone(std::uint32_t device, std::shared_ptr<AudioSink> sink);

@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include <SDL.h>
@@ -21,12 +22,12 @@ int toMixVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
-void mixStream(void* stream, Uint8* bytes, int length) {
+void mixStream(AudioStream& stream, Uint8* bytes, int length) {
     std::span output(reinterpret_cast<std::int16_t*>(bytes), length / sizeof(std::int16_t));
     std::array<std::int16_t, kPlaybackFrames> buffer;
     while (!output.empty()) {
         const auto mono = std::span(buffer).first(std::min(buffer.size(), output.size() / kStereo));
-        static_cast<AudioStream*>(stream)->read(mono);
+        stream.read(mono);
         for (std::size_t i = 0; i < mono.size() * kStereo; ++i) {
             output[i] =
                 static_cast<std::int16_t>(std::clamp(output[i] + mono[i / kStereo], INT16_MIN, INT16_MAX));
@@ -36,6 +37,19 @@ void mixStream(void* stream, Uint8* bytes, int length) {
 }
 
 }  // namespace
+
+// Runs after SDL_mixer has mixed each buffer, for as long as the device is open.
+struct Mixer::PostMix {
+    static void run(void* self, Uint8* bytes, int length) {
+        auto& postMix = *static_cast<PostMix*>(self);
+        postMix.heartbeat.beat();
+        if (AudioStream* stream = postMix.stream.load(std::memory_order_acquire))
+            mixStream(*stream, bytes, length);
+    }
+
+    Heartbeat heartbeat{Heartbeat::Clock::now()};
+    std::atomic<AudioStream*> stream = nullptr;
+};
 
 struct Mixer::Music {
     explicit Music(const std::string& file)
@@ -54,10 +68,12 @@ Mixer::Mixer() {
         throw Unavailable(reason);
     }
     Mix_AllocateChannels(kChannels);
+    postMix_ = std::make_unique<PostMix>();
+    Mix_SetPostMix(PostMix::run, postMix_.get());
 }
 
 Mixer::~Mixer() {
-    setStream(nullptr);
+    Mix_SetPostMix(nullptr, nullptr);
     music_.reset();
     effects_.clear();
     Mix_CloseAudio();
@@ -151,9 +167,19 @@ void Mixer::setEffectsVolume(float volume) {
 }
 
 void Mixer::setStream(std::shared_ptr<AudioStream> stream) {
-    // Once this call returns the audio thread has let go of the old stream.
-    Mix_SetPostMix(stream ? mixStream : nullptr, stream.get());
+    postMix_->stream.store(stream.get(), std::memory_order_release);
+    // Setting it again waits for a buffer that is being mixed, so the audio thread has let go of the old
+    // stream once this returns.
+    Mix_SetPostMix(PostMix::run, postMix_.get());
     stream_ = std::move(stream);
+}
+
+bool Mixer::hasStopped(Heartbeat::Clock::time_point now) {
+    return postMix_->heartbeat.hasStopped(now);
+}
+
+double Mixer::secondsToLook(Heartbeat::Clock::time_point now) const {
+    return postMix_->heartbeat.secondsToLook(now);
 }
 
 }  // namespace moonharbor::engine

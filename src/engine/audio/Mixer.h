@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/Heartbeat.h"
 
 struct Mix_Chunk;
 
@@ -52,8 +53,13 @@ public:
 
     void setStream(std::shared_ptr<AudioStream> stream);
 
+    /// Whether the device has stopped asking for sound, as Heartbeat tells it.
+    bool hasStopped(Heartbeat::Clock::time_point now);
+    double secondsToLook(Heartbeat::Clock::time_point now) const;
+
 private:
     struct Music;
+    struct PostMix;
     using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
     static constexpr int kChannels = 24;
@@ -65,6 +71,8 @@ private:
     std::unordered_map<std::string, Chunk> effects_;
     std::array<EffectHandle, kChannels> channels_{};
     std::shared_ptr<AudioStream> stream_;
+    std::unique_ptr<PostMix>
+        postMix_;  // read by the audio thread, which SDL_mixer lets go of before it closes
 };
 
 }  // namespace moonharbor::engine

@@ -144,7 +144,7 @@ bool RelayVoiceEngine::hasPollWork() const {
 
 VoiceResult RelayVoiceEngine::openMic() {
     const VoiceResult result = setOpen(mic_, true);
-    return result == Success && !mic_.isOpen ? MicrophoneRefused : result;
+    return result == Success && mic_.isRunning && !isMicHeard_ ? MicrophoneRefused : result;
 }
 
 void RelayVoiceEngine::followJoin() {
@@ -181,21 +181,22 @@ VoiceResult RelayVoiceEngine::setPaused(bool paused) {
     return Success;
 }
 
+// A press stands while no microphone opens: the devices go on trying, and what it hears is sent from then.
 void RelayVoiceEngine::updateMic() {
     const bool shouldRun = mic_.isOpen && !isPaused_;
     if (shouldRun == mic_.isRunning) return;
+    mic_.isRunning = shouldRun;
     if (!shouldRun) {
         stay_->call(&VoiceSession::setMicrophone, nullptr);
         devices_->stopCapture();
-    } else if (auto captured = std::make_shared<SampleQueue>(); devices_->startCapture(captured)) {
-        stay_->call(&VoiceSession::setMicrophone, captured);
-        stay_->hurry();
-    } else {
-        if (!std::exchange(hasReportedNoMic_, true)) trace("no microphone, so the others will not hear you");
-        mic_.isOpen = false;
         return;
     }
-    mic_.isRunning = shouldRun;
+    auto captured = std::make_shared<SampleQueue>();
+    stay_->call(&VoiceSession::setMicrophone, captured);
+    isMicHeard_ = devices_->startCapture(std::move(captured));
+    if (!isMicHeard_ && !std::exchange(hasReportedNoMic_, true))
+        trace("no microphone, so the others will not hear you until one opens");
+    stay_->hurry();
 }
 
 void RelayVoiceEngine::updateSpeaker() {

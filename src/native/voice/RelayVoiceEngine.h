@@ -69,6 +69,7 @@ private:
     bool isInRoom_ = false;
     bool isPaused_ = false;
     bool hasReportedNoMic_ = false;
+    bool isMicHeard_ = false;  // whether a microphone opened when the press began
     Device mic_;
     Device speaker_;
     std::unique_ptr<Stay> stay_;  // from asking to join until leaving

@@ -12,7 +12,8 @@ class VoiceDevices {
 public:
     virtual ~VoiceDevices() = default;
 
-    /// False when there is no microphone.
+    /// False when no microphone opens now. Until stopCapture() the devices go on trying, and `captured`
+    /// hears from when one opens.
     virtual bool startCapture(std::shared_ptr<SampleQueue> captured) = 0;
     virtual void stopCapture() = 0;
 

@@ -14,8 +14,10 @@ constexpr std::size_t kSamplesATick = engine::kSampleRate / 1000;
 struct Caller::Devices final : TZ::VoiceDevices {
     explicit Devices(bool isRealTime) : realTime(isRealTime) {}
 
+    /// As the real devices do, it keeps the queue while no microphone is there, and fills it from when one
+    /// is.
     bool startCapture(std::shared_ptr<TZ::SampleQueue> queue) override {
-        if (hasMicrophone) captured = std::move(queue);
+        captured = std::move(queue);
         return hasMicrophone;
     }
 
@@ -34,7 +36,7 @@ struct Caller::Devices final : TZ::VoiceDevices {
             recorded.push_back(spoken < speech.size() ? speech[spoken++] : std::int16_t{0});
         }
         if (recorded.size() < engine::kCaptureFrames) return;
-        if (captured) captured->write(recorded);
+        if (captured && hasMicrophone) captured->write(recorded);
         recorded.clear();
     }
 
@@ -89,12 +91,12 @@ Recording Caller::takeHeard() {
     return std::exchange(devices_->heard, {});
 }
 
-bool Caller::isCapturing() const {
+bool Caller::asksToCapture() const {
     return devices_->captured != nullptr;
 }
 
-void Caller::unplugMicrophone() {
-    devices_->hasMicrophone = false;
+void Caller::plugMicrophone(bool plugged) {
+    devices_->hasMicrophone = plugged;
 }
 
 }  // namespace moonharbor::test

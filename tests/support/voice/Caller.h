@@ -29,8 +29,9 @@ public:
     /// What has come out of the speaker since the last call, silence included.
     Recording takeHeard();
 
-    bool isCapturing() const;
-    void unplugMicrophone();
+    /// Whether the engine holds the microphone, or waits for one.
+    bool asksToCapture() const;
+    void plugMicrophone(bool plugged);
 
     TZ::RelayVoiceEngine& engine() { return engine_; }
     std::vector<TZ::VoiceNotice> notices;
