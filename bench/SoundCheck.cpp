@@ -42,6 +42,10 @@ Seat otherThan(Seat seat) {
     return seat == Seat::A ? Seat::B : Seat::A;
 }
 
+std::size_t indexOf(Seat seat) {
+    return seat == Seat::A ? 0 : 1;
+}
+
 std::string nameOf(Seat seat) {
     return seat == Seat::A ? "A" : "B";
 }
@@ -83,6 +87,9 @@ struct Take {
     Pcm heard;  // what the other's speaker played
     Pcm own;    // what his own speaker played
 };
+
+/// When each talker was first heard again, by the index of his seat.
+using HeardAgain = std::array<std::optional<Clock::time_point>, 2>;
 
 class Check {
 public:
@@ -284,27 +291,13 @@ private:
         }
 
         // Until both hear again, or the night is nearly over.
-        const Clock::time_point until = std::min(restarted + 12s, nightEnds - 1500ms);
-        std::array<std::optional<Clock::time_point>, 2> heardAgain;
-        std::size_t scanned = 0;  // frames in which neither was heard, but for the last few
-        while (Clock::now() < until && !(heardAgain[0] && heardAgain[1])) {
-            pause(0.25);
-            const std::size_t frames = recording_->frames();
-            for (const Seat talker : kSeats) {
-                auto& again = heardAgain[talker == Seat::A ? 0 : 1];
-                const Pcm heard = recording_->channel(heardChannel(otherThan(talker)), scanned, frames);
-                if (const auto frame = firstHeard(heard, hertzOf(talker)); frame && !again)
-                    again = recording_->timeOf(scanned + *frame);
-            }
-            // A stretch that has only begun is found whole the next time.
-            scanned = std::max(scanned, frames - std::min(frames, framesOf(0.2)));
-        }
+        const HeardAgain heardAgain = awaitHeardAgain(std::min(restarted + 12s, nightEnds - 1500ms));
         const double waited = std::chrono::duration<double>(Clock::now() - restarted).count();
         for (const Seat talker : kSeats)
             room_.release(talker);
 
         for (const Seat talker : kSeats) {
-            const auto& again = heardAgain[talker == Seat::A ? 0 : 1];
+            const auto& again = heardAgain[indexOf(talker)];
             const Seat listener = otherThan(talker);
             printRow(fmt::format("{} hears {} again after the sound server restarts", nameOf(listener),
                                  nameOf(talker)),
@@ -314,8 +307,33 @@ private:
                      again ? "" : fmt::format("in {:.1f} s", waited), "3 s",
                      verdictOn(again && *again - restarted <= 3s));
         }
+        printFedAgain(restarted);
+    }
+
+    /// When each talker is heard by the other, or never if not by `until`. A loop of its own: clang-tidy's
+    /// optional check grows costly, and unsteadily so, where code with more optionals follows a loop over
+    /// them.
+    HeardAgain awaitHeardAgain(Clock::time_point until) const {
+        HeardAgain heardAgain;
+        std::size_t scanned = 0;  // frames in which neither was heard, but for the last few
+        while (Clock::now() < until && !(heardAgain[0] && heardAgain[1])) {
+            pause(0.25);
+            const std::size_t frames = recording_->frames();
+            for (const Seat talker : kSeats) {
+                auto& again = heardAgain[indexOf(talker)];
+                const Pcm heard = recording_->channel(heardChannel(otherThan(talker)), scanned, frames);
+                if (const auto frame = firstHeard(heard, hertzOf(talker)); frame && !again)
+                    again = recording_->timeOf(scanned + *frame);
+            }
+            // A stretch that has only begun is found whole the next time.
+            scanned = std::max(scanned, frames - std::min(frames, framesOf(0.2)));
+        }
+        return heardAgain;
+    }
+
+    /// Counted from the server's return, the figures of the restart hold this much of the bench's own.
+    void printFedAgain(Clock::time_point restarted) {
         for (const Seat seat : kSeats) {
-            // Counted from the server's return, the figures above hold this much of the bench's own.
             const Pcm fed = recording_->channel(fedChannel(seat), 0, recording_->frames());
             const std::optional<std::size_t> fedAgain = firstHeard(fed, hertzOf(seat));
             fmt::print(
