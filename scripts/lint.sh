@@ -78,6 +78,19 @@ report() {
     summary+=("$(printf '%-13s %4d findings in %d %s' "$1:" "$count" "$3" "$4")")
 }
 
+# slowest sorts seconds.txt, the slowest source first, and adds to the summary what all the sources took of a
+# core and the five slowest.
+slowest() {
+    local milliseconds source total=0 lines=()
+    [[ -f $logs/seconds.txt ]] || return 0
+    sort -rn -o "$logs/seconds.txt" "$logs/seconds.txt"
+    while read -r milliseconds source; do
+        total=$((total + milliseconds))
+        ((${#lines[@]} == 5)) || lines+=("$(printf '%22.1f s  %s' "${milliseconds}e-3" "$source")")
+    done <"$logs/seconds.txt"
+    summary+=("$(printf '%22.0f s of a core in all; the slowest:' "${total}e-3")" "${lines[@]}")
+}
+
 began=$SECONDS
 if ((${#cpp[@]})); then
     printf '%s\0' "${cpp[@]}" | xargs -0 -n 16 -P "$jobs" clang-format-16 --dry-run 2>&1 |
@@ -96,17 +109,21 @@ if ((${#tidy[@]})); then
     # One log a source; a finding in a header comes from every source that includes it, under the name of the
     # link that it was included through, so each is named by its real path and listed once.
     # A source that does not compile, or a clang-tidy that crashes, is a finding too.
+    # Each source's milliseconds go to seconds.txt, so that a source that holds clang-tidy for long is seen.
     # shellcheck disable=SC2016 # the inner shell expands them
     printf '%s\0' "${tidy[@]}" | xargs -0 -P "$jobs" -I{} sh -c '
         log=$3/$(printf %s "$2" | tr / _).tidy
+        began=$(date +%s%N)
         clang-tidy-16 -p "$1" --quiet "$2" >"$log" 2>&1 ||
-            echo "$PWD/$2:1:1: error: clang-tidy ended with status $? [clang-tidy]" >>"$log"' \
+            echo "$PWD/$2:1:1: error: clang-tidy ended with status $? [clang-tidy]" >>"$log"
+        echo "$((($(date +%s%N) - began) / 1000000)) $2" >>"$3/seconds.txt"' \
         _ "$tidy_dir" {} "$logs"
     root=$PWD
     cat "$logs"/*.tidy | grep -E '^/.*: (warning|error): ' | while IFS=: read -r path line column message; do
         printf '%s:%s:%s:%s\n' "$(realpath --relative-base="$root" -- "$path")" "$line" "$column" "$message"
     done | sort -u -t: -k1,1 -k2,2n -k3,3n >"$logs/tidy.txt" || true
     report clang-tidy "$logs/tidy.txt" "${#tidy[@]}" sources
+    slowest
 fi
 
 echo
