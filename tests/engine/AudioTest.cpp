@@ -119,7 +119,7 @@ private:
 };
 
 TEST_F(AudioTest, EverySoundDecodesUnclippedAndMusicLoopsWithoutAClick) {
-    Mixer mixer;
+    Mixer mixer([] {});
     int count = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(files.fullPath("res/sound"))) {
         if (entry.is_directory()) continue;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/audio/DeviceWatch.h"
-#include "engine/audio/Heartbeat.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/Mixer.h"
 #include "engine/base/Log.h"
@@ -31,7 +30,7 @@ std::string locate(const std::string& path) {
 // The microphone is declared after the mixer and so closed before it; the watch outlives both.
 struct Audio::Device {
     DeviceWatch watch;
-    std::future<std::unique_ptr<Mixer>> opening = Mixer::openInBackground();
+    std::future<std::unique_ptr<Mixer>> opening = openMixer();
     std::unique_ptr<Mixer> mixer;
     std::unique_ptr<Microphone> microphone;
     bool isLost = false;  // from SDL's report until another device is open
@@ -39,6 +38,10 @@ struct Audio::Device {
     double untilRetry = 0;  // seconds
     double musicAt = 0;     // seconds into the music when the device went
     double silentFor = 0;   // seconds since then
+
+    std::future<std::unique_ptr<Mixer>> openMixer() {
+        return Mixer::openInBackground([this] { watch.reportStalled(); });
+    }
 };
 
 Audio::Audio(AudioOutput output) {
@@ -106,10 +109,8 @@ void Audio::restore() {
 void Audio::watch(double seconds) {
     if (!device_) return;
     const DeviceWatch::Losses losses = device_->watch.take();
-    if (device_->mixer && !losses.output && device_->mixer->hasStopped(Heartbeat::Clock::now())) {
-        trace("the sound device has stopped playing");
-        loseOutput();
-    } else if (losses.output && device_->mixer) {
+    if (losses.output && device_->mixer) {
+        if (losses.outputStalled) trace("the sound device has stopped playing");
         loseOutput();
     } else if (losses.capture && device_->microphone) {
         trace("the microphone is gone; it is opened again once it is back");
@@ -128,9 +129,7 @@ void Audio::watch(double seconds) {
 double Audio::idleFor() const {
     if (!device_) return Scheduler::kNever;
     if (device_->opening.valid()) return kOpeningSeconds;
-    const double untilRetry = waitsToRetry() ? std::max(device_->untilRetry, 0.) : Scheduler::kNever;
-    if (!device_->mixer) return untilRetry;
-    return std::min(untilRetry, device_->mixer->secondsToLook(Heartbeat::Clock::now()));
+    return waitsToRetry() ? std::max(device_->untilRetry, 0.) : Scheduler::kNever;
 }
 
 bool Audio::waitsToRetry() const {
@@ -150,7 +149,7 @@ void Audio::loseOutput() {
 
 void Audio::retry() {
     if (device_->isLost) {
-        device_->opening = Mixer::openInBackground();
+        device_->opening = device_->openMixer();
         return;
     }
     openMicrophone();

@@ -26,15 +26,27 @@ DeviceWatch::Losses DeviceWatch::take() {
     std::uint64_t count = 0;
     while (read(wake_, &count, sizeof count) > 0) {
     }
-    return {.output = outputLost_.exchange(false), .capture = captureLost_.exchange(false)};
+    const bool stalled = outputStalled_.exchange(false);
+    return {.output = outputLost_.exchange(false) || stalled,
+            .capture = captureLost_.exchange(false),
+            .outputStalled = stalled};
+}
+
+void DeviceWatch::reportStalled() {
+    outputStalled_ = true;
+    wake();
+}
+
+void DeviceWatch::wake() const {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = write(wake_, &one, sizeof one);
 }
 
 int DeviceWatch::onEvent(void* watch, SDL_Event* event) {
     if (event->type != SDL_AUDIODEVICEREMOVED) return 0;
     auto& self = *static_cast<DeviceWatch*>(watch);
     (event->adevice.iscapture != 0 ? self.captureLost_ : self.outputLost_) = true;
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const auto written = write(self.wake_, &one, sizeof one);
+    self.wake();
     return 0;
 }
 

@@ -13,6 +13,7 @@ public:
     struct Losses {
         bool output = false;
         bool capture = false;
+        bool outputStalled = false;  // not reported by SDL, and an output loss too
     };
 
     DeviceWatch();
@@ -27,11 +28,16 @@ public:
     /// which.
     Losses take();
 
+    /// Tells of an output that has stopped asking for sound. May be called from any thread.
+    void reportStalled();
+
 private:
     static int onEvent(void* watch, SDL_Event* event);
+    void wake() const;
 
     std::atomic<bool> outputLost_ = false;
     std::atomic<bool> captureLost_ = false;
+    std::atomic<bool> outputStalled_ = false;
     int wake_ = -1;
 };
 

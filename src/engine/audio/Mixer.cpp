@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/audio/AudioStream.h"
+#include "engine/audio/Heartbeat.h"
 #include "engine/base/SdlThreadScope.h"
 
 namespace moonharbor::engine {
@@ -47,7 +48,9 @@ struct Mixer::PostMix {
             mixStream(*stream, bytes, length);
     }
 
-    Heartbeat heartbeat{Heartbeat::Clock::now()};
+    explicit PostMix(std::function<void()> onStalled) : heartbeat(std::move(onStalled)) {}
+
+    Heartbeat heartbeat;
     std::atomic<AudioStream*> stream = nullptr;
 };
 
@@ -59,7 +62,7 @@ struct Mixer::Music {
     std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> data;
 };
 
-Mixer::Mixer() {
+Mixer::Mixer(std::function<void()> onStalled) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw Unavailable(SDL_GetError());
     // No change of format is allowed: SDL converts, so streams can rely on kSampleRate.
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kPlaybackFrames, nullptr, 0) != 0) {
@@ -68,7 +71,7 @@ Mixer::Mixer() {
         throw Unavailable(reason);
     }
     Mix_AllocateChannels(kChannels);
-    postMix_ = std::make_unique<PostMix>();
+    postMix_ = std::make_unique<PostMix>(std::move(onStalled));
     Mix_SetPostMix(PostMix::run, postMix_.get());
 }
 
@@ -81,10 +84,10 @@ Mixer::~Mixer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::future<std::unique_ptr<Mixer>> Mixer::openInBackground() {
-    return std::async(std::launch::async, [] {
+std::future<std::unique_ptr<Mixer>> Mixer::openInBackground(std::function<void()> onStalled) {
+    return std::async(std::launch::async, [onStalled = std::move(onStalled)]() mutable {
         const SdlThreadScope scope;
-        return std::make_unique<Mixer>();
+        return std::make_unique<Mixer>(std::move(onStalled));
     });
 }
 
@@ -172,14 +175,6 @@ void Mixer::setStream(std::shared_ptr<AudioStream> stream) {
     // stream once this returns.
     Mix_SetPostMix(PostMix::run, postMix_.get());
     stream_ = std::move(stream);
-}
-
-bool Mixer::hasStopped(Heartbeat::Clock::time_point now) {
-    return postMix_->heartbeat.hasStopped(now);
-}
-
-double Mixer::secondsToLook(Heartbeat::Clock::time_point now) const {
-    return postMix_->heartbeat.secondsToLook(now);
 }
 
 }  // namespace moonharbor::engine

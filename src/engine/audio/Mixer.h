@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -10,7 +11,6 @@
 #include <unordered_map>
 
 #include "engine/audio/Audio.h"
-#include "engine/audio/Heartbeat.h"
 
 struct Mix_Chunk;
 
@@ -22,14 +22,15 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    /// Throws Unavailable when the machine has no device.
-    Mixer();
+    /// Throws Unavailable when the machine has no device. `onStalled` runs on a thread of its own once the
+    /// device has stopped asking for sound, as Heartbeat tells it.
+    explicit Mixer(std::function<void()> onStalled);
     ~Mixer();
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
     /// Some sound systems take a good while to answer.
-    static std::future<std::unique_ptr<Mixer>> openInBackground();
+    static std::future<std::unique_ptr<Mixer>> openInBackground(std::function<void()> onStalled);
 
     /// False when the file is no sound; the previous music stops either way. `from` counts seconds into the
     /// music, and goes round again in looping music.
@@ -52,10 +53,6 @@ public:
     void setEffectsVolume(float volume);
 
     void setStream(std::shared_ptr<AudioStream> stream);
-
-    /// Whether the device has stopped asking for sound, as Heartbeat tells it.
-    bool hasStopped(Heartbeat::Clock::time_point now);
-    double secondsToLook(Heartbeat::Clock::time_point now) const;
 
 private:
     struct Music;
