@@ -3,7 +3,7 @@
 namespace moonharbor::engine {
 namespace {
 
-/// A quarter of the time it takes to be stalled, so that a stall is told within 0.75 s.
+/// Half the time it takes to be stalled, so that a stall is told within 0.75 s of the last beat.
 constexpr Heartbeat::Clock::duration kLookEvery = Heartbeat::kStalledAfter / 2;
 
 }  // namespace
