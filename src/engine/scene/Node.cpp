@@ -151,23 +151,7 @@ NodePtr Node::clonePicture() const {
 
 // Change tracking
 
-void Node::invalidate() {
-    ++revision_;
-    invalidatePlacement();
-}
-
-void Node::invalidatePlacement() {
-    // Unhooked meanwhile, because the watcher may be a descendant.
-    if (Node* watcher = std::exchange(watcher_, nullptr)) {
-        watcher->invalidate();
-        watcher_ = watcher;
-    }
-    if (!parent_) {
-        ++revision_;
-    } else if (visible_ && opacity_ > 0) {
-        parent_->invalidate();
-    }
-}
+// invalidate() and invalidatePlacement(), which call each other up the tree, are in NodeChanges.cpp.
 
 template <class T>
 void Node::changePlacement(T& member, const T& value) {
