@@ -272,7 +272,12 @@ constexpr Group kGroups[] = {
     {"frames", printWholeFrames},
     {"growth", printGrowth},
     {"names", printHostileNames},
-    {"sound", printSoundCheck},
+    {"sound", [] { printSoundCheck({}); }},
+    {"sound-pipewire",
+     [] {
+         for (const auto backend : {SoundSetup::Backend::PulseAudio, SoundSetup::Backend::PipeWire})
+             printSoundCheck({.server = SoundSetup::Server::PipeWire, .backend = backend});
+     }},
 };
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr std::size_t kFrameBytes = kLabChannels * sizeof(std::int16_t);
 
 std::vector<std::string> recorderCommand() {
     return {"parec", "--device=lab.monitor", "--raw", "--format=s16le", fmt::format("--rate={}", kRate),
-            fmt::format("--channels={}", kLabChannels), "--channel-map=aux0,aux1,aux2,aux3,aux4,aux5",
+            fmt::format("--channels={}", kLabChannels), "--channel-map=" + labChannelMap(),
             // Small pieces, for their times of arrival; the server holds seconds for a slow reader.
             "--latency-msec=10"};
 }

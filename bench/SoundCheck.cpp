@@ -13,6 +13,7 @@
 #include "Figures.h"
 #include "Load.h"
 #include "Recording.h"
+#include "SoundPresses.h"
 #include "SoundRoom.h"
 #include "Table.h"
 #include "engine/base/Contract.h"
@@ -24,51 +25,14 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr double kSpoken = -9;  // dBFS, every tone
 constexpr int kClicks = 6;
 // Not a whole number of the codec's 20 ms frames, nor of a device's 10 ms, so that the clicks fall on six
 // different moments of them.
 constexpr double kClickSpacing = 0.507;
 constexpr double kHeld = 20;  // seconds of tone held talking, under each load
 
-constexpr std::array kSeats{Seat::A, Seat::B};
-
-/// Primes, so that the two tones share no harmonics and neither's period is a whole number of frames.
-double hertzOf(Seat talker) {
-    return talker == Seat::A ? 997 : 1511;
-}
-
-Seat otherThan(Seat seat) {
-    return seat == Seat::A ? Seat::B : Seat::A;
-}
-
-std::size_t indexOf(Seat seat) {
-    return seat == Seat::A ? 0 : 1;
-}
-
 std::string nameOf(Seat seat) {
-    return seat == Seat::A ? "A" : "B";
-}
-
-std::string fromTo(Seat talker) {
-    return fmt::format("{} to {}", nameOf(talker), nameOf(otherThan(talker)));
-}
-
-void pause(double seconds) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-}
-
-std::string levelText(std::optional<double> level, int decimals = 1) {
-    return level && std::isfinite(*level) ? fmt::format("{:.{}f} dBFS", *level, decimals) : "silent";
-}
-
-bool isSilent(std::optional<double> level) {
-    return !level || *level <= -60;
-}
-
-/// Talk through a restart of the sound server, which forgets it: it is kept again after.
-Pcm longTone(Seat talker) {
-    return tone(hertzOf(talker), 14, kSpoken);
+    return letterOf(seat);
 }
 
 PcmView between(const Pcm& samples, std::size_t begin, std::size_t end) {
@@ -88,12 +52,9 @@ struct Take {
     Pcm own;    // what his own speaker played
 };
 
-/// When each talker was first heard again, by the index of his seat.
-using HeardAgain = std::array<std::optional<Clock::time_point>, 2>;
-
 class Check {
 public:
-    Check() {
+    explicit Check(SoundSetup setup) : room_(setup) {
         for (const Seat talker : kSeats) {
             const double hertz = hertzOf(talker);
             // The silence first, as a stream that the server starts may lose its first milliseconds.
@@ -102,21 +63,27 @@ public:
             sound().keep("held" + nameOf(talker), tone(hertz, kHeld + 0.5, kSpoken));
             sound().keep("long" + nameOf(talker), longTone(talker));
         }
+        keepRoomSound(sound());
         recording_ = std::make_unique<Recording>(sound());
     }
 
     void run() {
+        printLab();
         matchingMusic();
         const Clock::time_point nightEnds = room_.awaitNight();
-        pressWithoutMicrophone();
-        sound().plug(Seat::A);
+        pressWithOnlyASpeaker(room_, *recording_);
+        microphoneArrives(room_, *recording_);
+        sound().plug(Seat::B);
+        pressWhileAway(room_, recording_, nightEnds);
         for (const Seat talker : kSeats)
             probe(talker);
         holdUnder(std::nullopt);
         holdUnder(Load::Kind::Busy);
         holdUnder(Load::Kind::Streaming);
         restartWhileTalking(nightEnds);
-        musicAfterRestart();
+        fmt::print("    the night's end {:.1f} s after the restart's rows\n",
+                   std::chrono::duration<double>(nightEnds - Clock::now()).count());
+        musicAfterRestart(nightEnds);
     }
 
 private:
@@ -129,30 +96,20 @@ private:
         const std::size_t from = recording_->frames();
         pause(10);
         for (const Seat seat : kSeats) {
-            const int underruns = sound().underrunsSince(mark, seat);
+            const std::optional<int> underruns = sound().underrunsSince(mark, seat);
             const Pcm played = recording_->channel(heardChannel(seat), from, recording_->frames());
             const std::optional<double> music = loudest(played);
             printRow(fmt::format("{}'s playback underruns in 10 s of matching's music", nameOf(seat)),
-                     std::to_string(underruns),
+                     underruns ? std::to_string(*underruns) : "not counted",
                      isSilent(music) ? "no music heard" : "music " + levelText(music), "0",
-                     verdictOn(underruns, 0));
+                     underruns ? verdictOn(*underruns, 0) : "");
         }
     }
 
-    void pressWithoutMicrophone() {
-        room_.press(Seat::A);
-        pause(1);
-        const engine::Bitmap screen = room_.capture(Seat::A);
-        room_.release(Seat::A);
-        const std::string name = "sound-no-microphone";
-        test::Screenshot{.bitmap = screen}.save(name);
-        const bool shown = room_.log(Seat::A).said("没有找到麦克风");
-        const bool logged = room_.log(Seat::A).said("no microphone");
-        printRow("A presses to talk without a microphone: a notice on the screen",
-                 shown ? "shown" : "not shown", !shown && logged ? "only logged" : "", "shown",
-                 verdictOn(shown));
-        fmt::print("    A's screen a second into that press: {}screens/{}.png\n", test::programFolder(),
-                   name);
+    /// The clients' sound libraries, which tell a backend that fell back to another, and what the lab adds.
+    void printLab() const {
+        fmt::print("    A's client took {}, B's {}; the lab adds: {}\n", room_.libraryOf(Seat::A),
+                   room_.libraryOf(Seat::B), describe(room_.lab()));
     }
 
     /// Clicks for the delay, then a steady tone for the level, let go while it still sounds.
@@ -266,8 +223,8 @@ private:
                 "    longest silence {:.1f} ms; tone {}, lowest {}, loudest {:+.1f} dB; {}'s underruns {}; "
                 "{}'s own voice {}; busy cores {:.1f} of {}\n",
                 heard.longestSilence, levelText(heard.median, 2), levelText(heard.lowest), heard.highest,
-                nameOf(listener), sound().underrunsSince(mark, listener), nameOf(talker), levelText(self),
-                busyCores, std::thread::hardware_concurrency());
+                nameOf(listener), underrunText(sound().underrunsSince(mark, listener)), nameOf(talker),
+                levelText(self), busyCores, std::thread::hardware_concurrency());
         }
     }
 
@@ -279,56 +236,15 @@ private:
         for (const Seat talker : kSeats)
             sound().play("long" + nameOf(talker), talker);
         pause(1.5);
-        recording_.reset();
-        sound().kill();
-        sound().start();
-        recording_ = std::make_unique<Recording>(sound());
-        recording_->awaitFrame(0);
-        const Clock::time_point restarted = sound().openToClients();
-        for (const Seat talker : kSeats) {
-            sound().keep("long" + nameOf(talker), longTone(talker));
-            sound().play("long" + nameOf(talker), talker);
-        }
-
+        const Clock::time_point restarted = restartServer(room_, recording_, [] {});
+        playLongTones(sound());
         // Until both hear again, or the night is nearly over.
-        const HeardAgain heardAgain = awaitHeardAgain(std::min(restarted + 12s, nightEnds - 1500ms));
+        const Heard heard = awaitHeard(*recording_, 0, kSeats, std::min(restarted + 12s, nightEnds - 1500ms));
         const double waited = std::chrono::duration<double>(Clock::now() - restarted).count();
         for (const Seat talker : kSeats)
             room_.release(talker);
-
-        for (const Seat talker : kSeats) {
-            const auto& again = heardAgain[indexOf(talker)];
-            const Seat listener = otherThan(talker);
-            printRow(fmt::format("{} hears {} again after the sound server restarts", nameOf(listener),
-                                 nameOf(talker)),
-                     again
-                         ? fmt::format("{:.2f} s", std::chrono::duration<double>(*again - restarted).count())
-                         : "never",
-                     again ? "" : fmt::format("in {:.1f} s", waited), "3 s",
-                     verdictOn(again && *again - restarted <= 3s));
-        }
+        printReturn("again after the sound server restarts", heard, restarted, waited);
         printFedAgain(restarted);
-    }
-
-    /// When each talker is heard by the other, or never if not by `until`. A loop of its own: clang-tidy's
-    /// optional check grows costly, and unsteadily so, where code with more optionals follows a loop over
-    /// them.
-    HeardAgain awaitHeardAgain(Clock::time_point until) const {
-        HeardAgain heardAgain;
-        std::size_t scanned = 0;  // frames in which neither was heard, but for the last few
-        while (Clock::now() < until && !(heardAgain[0] && heardAgain[1])) {
-            pause(0.25);
-            const std::size_t frames = recording_->frames();
-            for (const Seat talker : kSeats) {
-                auto& again = heardAgain[indexOf(talker)];
-                const Pcm heard = recording_->channel(heardChannel(otherThan(talker)), scanned, frames);
-                if (const auto frame = firstHeard(heard, hertzOf(talker)); frame && !again)
-                    again = recording_->timeOf(scanned + *frame);
-            }
-            // A stretch that has only begun is found whole the next time.
-            scanned = std::max(scanned, frames - std::min(frames, framesOf(0.2)));
-        }
-        return heardAgain;
     }
 
     /// Counted from the server's return, the figures of the restart hold this much of the bench's own.
@@ -351,10 +267,11 @@ private:
     }
 
     /// The night's music for the wolves, once the witch's turn comes.
-    void musicAfterRestart() {
+    void musicAfterRestart(Clock::time_point nightEnds) {
+        const auto wait = std::chrono::ceil<std::chrono::seconds>(nightEnds - Clock::now()) + 30s;
         for (const Seat seat : kSeats) {
             if (!room_.log(seat).hasEnded())
-                room_.log(seat).awaitLine("GC_ROOM_GAME_STATE\twitch_use_antidote", 30s);
+                room_.log(seat).awaitLine("GC_ROOM_GAME_STATE\twitch_use_antidote", wait);
         }
         pause(1);
         const std::size_t mark = sound().logMark();
@@ -365,7 +282,7 @@ private:
             std::string underruns = "client ended";
             if (!room_.log(seat).hasEnded()) {
                 underruns = sound().hasPlaybackStream(seat)
-                                ? fmt::format("{} underruns", sound().underrunsSince(mark, seat))
+                                ? underrunText(sound().underrunsSince(mark, seat), "underruns ")
                                 : "no stream";
             }
             printRow(fmt::format("{}'s music after the restart, 5 s of the night's", nameOf(seat)),
@@ -380,8 +297,9 @@ private:
 
 }  // namespace
 
-void printSoundCheck() {
-    Check().run();
+void printSoundCheck(SoundSetup setup) {
+    fmt::print("  {}\n", setup.name());
+    Check(setup).run();
 }
 
 }  // namespace moonharbor::bench

@@ -35,12 +35,14 @@ SoundRoom::Client::Client(const SoundServer& sound, Seat seat, const std::string
               sound.clientEnvironment(seat));
       }) {}
 
-SoundRoom::SoundRoom()
-    : sound_({Seat::B}),
+SoundRoom::SoundRoom(SoundSetup setup)
+    : sound_(startSoundServer(setup)),
+      // PulseAudio's lab is remaps of one sink's channels, which add nothing.
+      lab_(setup.server == SoundSetup::Server::PipeWire ? measureLab(*sound_) : LabDelays{}),
       server_([this] { return startServer(accounts_); }),
       descriptor_(descriptorOf(server_.awaitLine("listening"))),
-      a_(sound_, Seat::A, descriptor_),
-      b_(sound_, Seat::B, descriptor_) {
+      a_(*sound_, Seat::A, descriptor_),
+      b_(*sound_, Seat::B, descriptor_) {
     // Logs in, keeps the name, closes the welcome and taps the card, both at once.
     const auto tapAfter = [this](std::string_view line, int x, int y) {
         for (Client* each : {&a_, &b_})
@@ -61,6 +63,10 @@ void SoundRoom::press(Seat seat) const {
 
 void SoundRoom::release(Seat seat) const {
     client(seat).window.release(client(seat).log.program());
+}
+
+std::string SoundRoom::libraryOf(Seat seat) const {
+    return SoundServer::libraryOf(client(seat).log.program().pid());
 }
 
 engine::Bitmap SoundRoom::capture(Seat seat) const {

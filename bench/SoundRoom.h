@@ -4,8 +4,10 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 
 #include "RealWindow.h"
+#include "SoundLab.h"
 #include "SoundServer.h"
 #include "Transcript.h"
 #include "support/engine/TempDir.h"
@@ -17,10 +19,13 @@ public:
     /// Seconds of the night's actions, in which the wolves talk.
     static constexpr int kNightSeconds = 100;
 
-    /// Both are logged in and have tapped the six-seat card, and are matching. A has no microphone yet.
-    SoundRoom();
+    /// Both are logged in and have tapped the six-seat card, and are matching. Neither has a microphone yet.
+    explicit SoundRoom(SoundSetup setup = {});
 
-    SoundServer& sound() { return sound_; }
+    SoundServer& sound() { return *sound_; }
+
+    /// What the lab adds, as measured before the clients came.
+    const LabDelays& lab() const { return lab_; }
     Transcript& log(Seat seat) { return client(seat).log; }
 
     /// Holds the talk button down, or lets it go.
@@ -32,6 +37,9 @@ public:
 
     /// Waits for the first night's actions, and answers when they end.
     std::chrono::steady_clock::time_point awaitNight();
+
+    /// The sound library that the client took, which tells its backend.
+    std::string libraryOf(Seat seat) const;
 
 private:
     struct Client {
@@ -45,7 +53,8 @@ private:
     Client& client(Seat seat) { return seat == Seat::A ? a_ : b_; }
     const Client& client(Seat seat) const { return seat == Seat::A ? a_ : b_; }
 
-    SoundServer sound_;
+    std::unique_ptr<SoundServer> sound_;
+    LabDelays lab_;
     test::TempDir accounts_;
     Transcript server_;
     std::string descriptor_;

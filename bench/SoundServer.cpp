@@ -1,19 +1,194 @@
 #include "SoundServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <thread>
 
 #include <fmt/core.h>
 
+#include "SoundPipeWire.h"
+#include "SoundRouter.h"
 #include "engine/base/Contract.h"
+#include "support/engine/TempDir.h"
 
 namespace moonharbor::bench {
 namespace {
 
 using namespace std::chrono_literals;
+
+/// A PulseAudio daemon. The lab's devices are remaps of its channels, which cost no delay of their own.
+class PulseAudioServer final : public SoundServer {
+public:
+    PulseAudioServer() {
+        folder_.write("client.conf", "autospawn = no\n");
+        start();
+        openToClients();
+    }
+
+    ~PulseAudioServer() override { kill(); }
+
+    Environment utilityEnvironment() const override {
+        return {{"PULSE_SERVER", "unix:" + folder_.path() + "bench"},
+                {"PULSE_CLIENTCONFIG", folder_.path() + "client.conf"}};
+    }
+
+    Environment clientEnvironment(Seat seat) const override {
+        Environment environment{{"PULSE_SERVER", "unix:" + folder_.path() + "clients"},
+                                {"PULSE_CLIENTCONFIG", folder_.path() + "client.conf"},
+                                {"PULSE_SINK", speakerName(seat)},
+                                {"SDL_AUDIODRIVER", "pulseaudio"},
+                                {"SDL_AUDIO_DEVICE_STREAM_NAME", streamName(seat)},
+                                {"SDL_AUDIO_DEVICE_APP_NAME", streamName(seat)}};
+        if (seat == Seat::B) environment.emplace_back("PULSE_SOURCE", microphoneName(seat));
+        return environment;
+    }
+
+    void plug(Seat microphone) override {
+        if (plugged_.insert(microphone).second) loadMicrophone(microphone);
+    }
+
+    void unplug(Seat microphone) override {
+        if (plugged_.erase(microphone) > 0) pactl({"unload-module", modules_[microphone]});
+    }
+
+    /// Its paths are remaps of one sink's channels, which add nothing.
+    void wireFeedToSpeaker(Seat /*seat*/, bool /*wired*/) override {}
+
+    void kill() override {
+        stopRouting();
+        daemon_.reset();
+    }
+
+    void start() override;
+
+    std::chrono::steady_clock::time_point openToClients() const override {
+        pactl({"load-module", "module-native-protocol-unix", fmt::format("socket={}clients", folder_.path()),
+               "auth-anonymous=1"});
+        return std::chrono::steady_clock::now();
+    }
+
+    std::size_t logMark() const override { return logSize(logFile()); }
+
+    std::optional<int> underrunsSince(std::size_t mark, Seat client) const override {
+        // "Actual underrun of 'NAME'" when the sink found the stream empty, "Implicit underrun" when it ran
+        // dry while the sink read ahead: either way the stream had nothing left to play.
+        return linesSince(logFile(), mark, fmt::format("underrun of '{}'", streamName(client)));
+    }
+
+protected:
+    std::string utilityFolder() const override { return folder_.path(); }
+
+private:
+    void loadMicrophone(Seat seat) {
+        std::string module = pactl({"load-module", "module-remap-source", microphoneArguments(seat)});
+        modules_[seat] = module.substr(0, module.find('\n'));
+    }
+
+    static std::string microphoneArguments(Seat seat) {
+        return fmt::format(
+            "source_name={} master=lab.monitor channels=1 master_channel_map=aux{} channel_map=mono remix=no",
+            microphoneName(seat), fedChannel(seat));
+    }
+
+    /// For it to load as it starts, so that it takes clients with every device in place.
+    std::string devices() const;
+
+    std::string logFile() const { return fmt::format("{}daemon-{}.log", folder_.path(), starts_); }
+
+    test::TempDir folder_;
+    std::set<Seat> plugged_;
+    std::map<Seat, std::string> modules_;  // of the microphones loaded since it started
+    std::unique_ptr<Process> daemon_;
+    int starts_ = 0;
+};
+
+void PulseAudioServer::start() {
+    require(!daemon_, "the sound server is running");
+    ++starts_;
+    modules_.clear();
+    const std::string& home = folder_.path();
+    const std::string script = folder_.write(fmt::format("devices-{}.pa", starts_), devices());
+    daemon_ = std::make_unique<Process>(
+        std::vector<std::string>{"pulseaudio", "--daemonize=no", "--system=no", "-n", "--file=" + script,
+                                 "--exit-idle-time=-1", "--use-pid-file=no", "--realtime=yes",
+                                 "--high-priority=yes",
+                                 // Underruns are logged at the debug level.
+                                 "--log-level=debug", "--log-target=file:" + logFile()},
+        Process::Setup{.environment = {{"HOME", home},
+                                       {"XDG_RUNTIME_DIR", home},
+                                       {"XDG_CONFIG_HOME", home},
+                                       {"PULSE_RUNTIME_PATH", home},
+                                       {"PULSE_STATE_PATH", home}},
+                       .errorsTo = home + "daemon.err"});
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!run({"pactl", "info"}, utilityEnvironment(), 1s).succeeded) {
+        require(std::chrono::steady_clock::now() < deadline,
+                "cannot start a sound server (packages pulseaudio and pulseaudio-utils)");
+        std::this_thread::sleep_for(20ms);
+    }
+    for (const Seat seat : plugged_)
+        loadMicrophone(seat);
+    keepAgain();
+    startRouting();
+}
+
+std::string PulseAudioServer::devices() const {
+    std::string script = fmt::format(
+        "load-module module-native-protocol-unix socket={}bench auth-anonymous=1\n"
+        "load-module module-null-sink sink_name=lab format=s16le rate={} channels={} channel_map={}\n",
+        folder_.path(), kRate, kLabChannels, labChannelMap());
+    for (const Seat seat : {Seat::A, Seat::B}) {
+        const int heard = heardChannel(seat);
+        script += fmt::format(
+            "load-module module-remap-sink sink_name={} master=lab channels=1 master_channel_map=aux{} "
+            "channel_map=mono remix=no\n"
+            "load-module module-remap-sink sink_name={} master=lab channels=2 master_channel_map=aux{},aux{} "
+            "channel_map=front-left,front-right remix=no\n",
+            feedName(seat), fedChannel(seat), speakerName(seat), heard, heard + 1);
+    }
+    return script +
+           fmt::format("set-default-sink {0}\nset-default-source {0}.monitor\n", speakerName(Seat::A));
+}
+
+}  // namespace
+
+std::string SoundSetup::name() const {
+    if (server == Server::PulseAudio) return "PulseAudio";
+    return backend == Backend::PipeWire ? "PipeWire, SDL's pipewire backend"
+                                        : "PipeWire, SDL's pulseaudio backend";
+}
+
+std::unique_ptr<SoundServer> startSoundServer(SoundSetup setup) {
+    if (setup.server == SoundSetup::Server::PulseAudio) return std::make_unique<PulseAudioServer>();
+    return startPipeWire(setup.backend);
+}
+
+std::size_t logSize(const std::string& file) {
+    std::error_code unknown;
+    const auto size = std::filesystem::file_size(file, unknown);
+    return unknown ? 0 : static_cast<std::size_t>(size);
+}
+
+int linesSince(const std::string& file, std::size_t mark, std::string_view words) {
+    std::ifstream log(file);
+    log.seekg(static_cast<std::streamoff>(mark));
+    int count = 0;
+    for (std::string line; std::getline(log, line);)
+        count += line.find(words) != std::string::npos;
+    return count;
+}
+
+std::string labChannelMap() {
+    std::string names;
+    for (int channel = 0; channel < kLabChannels; ++channel)
+        names += fmt::format("{}aux{}", channel == 0 ? "" : ",", channel);
+    return names;
+}
 
 std::string letterOf(Seat seat) {
     return seat == Seat::A ? "A" : "B";
@@ -23,11 +198,18 @@ std::string feedName(Seat seat) {
     return "feed" + letterOf(seat);
 }
 
-std::string speakerName(Seat seat) {
+std::string SoundServer::speakerName(Seat seat) {
     return "speaker" + letterOf(seat);
 }
 
-/// Mono, 16 bits, 48 kHz, as libsndfile reads it for the daemon's cache.
+std::string SoundServer::streamName(Seat seat) {
+    return "moonharbor " + letterOf(seat);
+}
+
+std::string SoundServer::microphoneName(Seat seat) {
+    return "microphone" + letterOf(seat);
+}
+
 std::string waveOf(const Pcm& samples) {
     const auto put = [](std::string& bytes, std::uint32_t value, int size) {
         for (int i = 0; i < size; ++i)
@@ -51,134 +233,70 @@ std::string waveOf(const Pcm& samples) {
     return bytes;
 }
 
-/// The arguments of its module-remap-source.
-std::string microphoneArguments(Seat seat) {
-    return fmt::format(
-        "source_name={} master=lab.monitor channels=1 master_channel_map=aux{} channel_map=mono remix=no",
-        SoundServer::microphoneName(seat), fedChannel(seat));
+void SoundServer::keep(const std::string& name, const Pcm& samples) {
+    std::ofstream(utilityFolder() + name + ".wav", std::ios::binary) << waveOf(samples);
+    upload(name);
+    kept_.insert(name);
 }
 
-}  // namespace
-
-SoundServer::SoundServer(std::set<Seat> plugged) : plugged_(std::move(plugged)) {
-    folder_.write("client.conf", "autospawn = no\n");
-    start();
-    openToClients();
-}
-
-SoundServer::~SoundServer() = default;
-
-Environment SoundServer::utilityEnvironment() const {
-    return {{"PULSE_SERVER", "unix:" + folder_.path() + "bench"},
-            {"PULSE_CLIENTCONFIG", folder_.path() + "client.conf"}};
-}
-
-Environment SoundServer::clientEnvironment(Seat seat) const {
-    return {{"PULSE_SERVER", "unix:" + folder_.path() + "clients"},
-            {"PULSE_CLIENTCONFIG", folder_.path() + "client.conf"},
-            {"PULSE_SINK", speakerName(seat)},
-            {"PULSE_SOURCE", microphoneName(seat)},
-            {"SDL_AUDIODRIVER", "pulseaudio"},
-            {"SDL_AUDIO_DEVICE_STREAM_NAME", streamName(seat)}};
-}
-
-std::string SoundServer::streamName(Seat seat) {
-    return "moonharbor " + letterOf(seat);
-}
-
-std::string SoundServer::microphoneName(Seat seat) {
-    return "microphone" + letterOf(seat);
-}
-
-void SoundServer::plug(Seat microphone) {
-    if (plugged_.insert(microphone).second)
-        pactl({"load-module", "module-remap-source", microphoneArguments(microphone)});
-}
-
-void SoundServer::kill() {
-    daemon_.reset();
-}
-
-void SoundServer::start() {
-    require(!daemon_, "the sound server is running");
-    ++starts_;
-    const std::string& home = folder_.path();
-    const std::string script = folder_.write(fmt::format("devices-{}.pa", starts_), devices());
-    daemon_ = std::make_unique<Process>(
-        std::vector<std::string>{"pulseaudio", "--daemonize=no", "--system=no", "-n", "--file=" + script,
-                                 "--exit-idle-time=-1", "--use-pid-file=no", "--realtime=yes",
-                                 "--high-priority=yes",
-                                 // Underruns are logged at the debug level.
-                                 "--log-level=debug", "--log-target=file:" + logFile()},
-        Process::Setup{.environment = {{"HOME", home},
-                                       {"XDG_RUNTIME_DIR", home},
-                                       {"XDG_CONFIG_HOME", home},
-                                       {"PULSE_RUNTIME_PATH", home},
-                                       {"PULSE_STATE_PATH", home}},
-                       .errorsTo = home + "daemon.err"});
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!run({"pactl", "info"}, utilityEnvironment(), 1s).succeeded) {
-        require(std::chrono::steady_clock::now() < deadline,
-                "cannot start a sound server (packages pulseaudio and pulseaudio-utils)");
-        std::this_thread::sleep_for(20ms);
-    }
-}
-
-std::chrono::steady_clock::time_point SoundServer::openToClients() const {
-    pactl({"load-module", "module-native-protocol-unix", fmt::format("socket={}clients", folder_.path()),
-           "auth-anonymous=1"});
-    return std::chrono::steady_clock::now();
-}
-
-void SoundServer::keep(const std::string& name, const Pcm& samples) const {
-    pactl({"upload-sample", folder_.write(name + ".wav", waveOf(samples)), name});
+void SoundServer::keepAgain() const {
+    for (const std::string& name : kept_)
+        upload(name);
 }
 
 void SoundServer::play(const std::string& name, Seat microphone) const {
-    pactl({"play-sample", name, feedName(microphone)});
+    playInto(name, feedName(microphone));
 }
 
-std::size_t SoundServer::logMark() const {
-    std::error_code unknown;
-    const auto size = std::filesystem::file_size(logFile(), unknown);
-    return unknown ? 0 : static_cast<std::size_t>(size);
+void SoundServer::playInto(const std::string& name, const std::string& sink) const {
+    pactl({"play-sample", name, sink});
 }
 
-int SoundServer::underrunsSince(std::size_t mark, Seat client) const {
-    std::ifstream log(logFile());
-    log.seekg(static_cast<std::streamoff>(mark));
-    // "Actual underrun of 'NAME'" when the sink found the stream empty, "Implicit underrun" when it ran dry
-    // while the sink read ahead: either way the stream had nothing left to play.
-    const std::string words = fmt::format("underrun of '{}'", streamName(client));
-    int count = 0;
-    for (std::string line; std::getline(log, line);)
-        count += line.find(words) != std::string::npos;
-    return count;
+void SoundServer::upload(const std::string& name) const {
+    // A signal plays under the name of the client that put it in the cache, and PipeWire's session manager
+    // keeps a stream's mute for the next stream of that name: each upload has a name of its own.
+    pactl({fmt::format("--client-name=signal {}", ++uploads_), "upload-sample",
+           utilityFolder() + name + ".wav", name});
 }
 
-bool SoundServer::hasPlaybackStream(Seat client) const {
-    return pactl({"list", "sink-inputs"}).find(fmt::format("media.name = \"{}\"", streamName(client))) !=
-           std::string::npos;
-}
-
-std::string SoundServer::devices() const {
-    std::string script = fmt::format(
-        "load-module module-native-protocol-unix socket={}bench auth-anonymous=1\n"
-        "load-module module-null-sink sink_name=lab format=s16le rate={} channels={} "
-        "channel_map=aux0,aux1,aux2,aux3,aux4,aux5\n",
-        folder_.path(), kRate, kLabChannels);
-    for (const Seat seat : {Seat::A, Seat::B}) {
-        const int heard = heardChannel(seat);
-        script += fmt::format(
-            "load-module module-remap-sink sink_name={} master=lab channels=1 master_channel_map=aux{} "
-            "channel_map=mono remix=no\n"
-            "load-module module-remap-sink sink_name={} master=lab channels=2 master_channel_map=aux{},aux{} "
-            "channel_map=front-left,front-right remix=no\n",
-            feedName(seat), fedChannel(seat), speakerName(seat), heard, heard + 1);
-        if (plugged_.contains(seat))
-            script += "load-module module-remap-source " + microphoneArguments(seat) + "\n";
+void SoundServer::hush() const {
+    std::set<std::string> hushed;
+    for (const SoundStream& stream : listStreams(utilityEnvironment())) {
+        if (stream.playback && kept_.contains(stream.media)) {
+            run({"pactl", "set-sink-input-mute", std::to_string(stream.index), "1"}, utilityEnvironment());
+            hushed.insert(stream.media);
+        }
     }
-    return script;
+    for (const std::string& name : hushed)
+        upload(name);
+}
+
+void SoundServer::playInSpeaker(const std::string& name, Seat speaker) const {
+    playInto(name, speakerName(speaker));
+}
+
+bool SoundServer::hasStream(Seat client, bool playback) const {
+    return std::ranges::any_of(listStreams(utilityEnvironment()), [&](const SoundStream& stream) {
+        return stream.playback == playback && stream.application == streamName(client);
+    });
+}
+
+std::string SoundServer::defaultSource() const {
+    const std::string info = pactl({"info"});
+    const std::string key = "Default Source: ";
+    const std::size_t at = info.find(key);
+    return at == std::string::npos ? "none"
+                                   : info.substr(at + key.size(), info.find('\n', at) - at - key.size());
+}
+
+std::string SoundServer::libraryOf(pid_t client) {
+    std::ifstream maps(fmt::format("/proc/{}/maps", client));
+    const std::string text((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+    const bool pulse = text.find("libpulse.so.0") != std::string::npos;
+    const bool pipewire = text.find("libpipewire-0.3.so") != std::string::npos;
+    if (pulse && pipewire) return "libpulse.so.0 and libpipewire-0.3.so";
+    if (pulse || pipewire) return pulse ? "libpulse.so.0" : "libpipewire-0.3.so";
+    return "no sound library";
 }
 
 std::string SoundServer::pactl(std::initializer_list<std::string_view> words) const {
@@ -187,8 +305,19 @@ std::string SoundServer::pactl(std::initializer_list<std::string_view> words) co
     return runToEnd(command, utilityEnvironment());
 }
 
-std::string SoundServer::logFile() const {
-    return fmt::format("{}daemon-{}.log", folder_.path(), starts_);
+void SoundServer::startRouting() {
+    router_ = std::make_unique<SoundRouter>(
+        utilityEnvironment(), [](const std::string& application) -> std::optional<SoundRouter::Place> {
+            for (const Seat seat : {Seat::A, Seat::B}) {
+                if (application == streamName(seat))
+                    return SoundRouter::Place{speakerName(seat), microphoneName(seat)};
+            }
+            return std::nullopt;
+        });
+}
+
+void SoundServer::stopRouting() {
+    router_.reset();
 }
 
 }  // namespace moonharbor::bench
