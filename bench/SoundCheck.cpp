@@ -81,7 +81,7 @@ public:
         holdUnder(Load::Kind::Busy);
         holdUnder(Load::Kind::Streaming);
         restartWhileTalking(nightEnds);
-        fmt::print("    the night's end {:.1f} s after the restart's rows\n",
+        fmt::print("    the night ends {:.1f} s after these rows\n",
                    std::chrono::duration<double>(nightEnds - Clock::now()).count());
         musicAfterRestart(nightEnds);
     }

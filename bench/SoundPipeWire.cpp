@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <thread>
@@ -226,7 +227,18 @@ void PipeWireServer::addMicrophone(Seat seat) {
 std::optional<int> PipeWireServer::underrunsSince(std::size_t mark, Seat client) const {
     // SDL's own backend plays through a stream of the graph, whose late cycles nothing logs.
     if (backend_ == SoundSetup::Backend::PipeWire) return std::nullopt;
-    return linesSince(pulseLog(), mark, fmt::format("[{}] underrun", streamName(client)));
+    // "[NAME] underrun read:N ..." in every cycle that finds the stream empty, with the same N until it is
+    // fed again: one underrun for each N.
+    std::ifstream log(pulseLog());
+    log.seekg(static_cast<std::streamoff>(mark));
+    const std::string words = fmt::format("[{}] underrun read:", streamName(client));
+    std::set<std::string> positions;
+    for (std::string line; std::getline(log, line);) {
+        if (const std::size_t at = line.find(words); at != std::string::npos)
+            positions.insert(
+                line.substr(at + words.size(), line.find(' ', at + words.size()) - at - words.size()));
+    }
+    return static_cast<int>(positions.size());
 }
 
 }  // namespace
