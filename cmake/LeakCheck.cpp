@@ -14,7 +14,9 @@ extern "C" const char* __asan_default_options() {
 }
 
 /// SDL opens D-Bus in a real X11 window, to find an input method, and D-Bus keeps its globals until a
-/// shutdown that SDL does not call. No code of ours calls D-Bus, so this hides nothing of ours.
+/// shutdown that SDL does not call. SDL's PulseAudio backend asks of each device that comes and goes, and
+/// keeps the requests that libpulse hands back. No code of ours calls either library, so this hides nothing
+/// of ours.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\nleak:libpulse.so\n";
 }
