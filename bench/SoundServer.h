@@ -11,9 +11,10 @@
 // own, at full volume.
 //
 // Both servers start with no microphone at all, the default output being A's speaker, so that the default
-// source is that speaker's monitor, as on a desktop with speakers only. A's streams are moved to its devices
-// as they appear, as no variable of its own names them; B's, on SDL's PulseAudio backend, are named by
-// PULSE_SINK and PULSE_SOURCE.
+// source is that speaker's monitor, as on a desktop with speakers only. On SDL's PulseAudio backend
+// PULSE_SINK names each client's speaker and PULSE_SOURCE B's microphone; what no variable names (A's
+// microphone, and every stream of SDL's PipeWire backend, which opens the defaults only) is moved to its
+// seat's device as it appears, which the restart's figures include.
 #pragma once
 
 #include <chrono>
