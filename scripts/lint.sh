@@ -78,16 +78,16 @@ report() {
     summary+=("$(printf '%-13s %4d findings in %d %s' "$1:" "$count" "$3" "$4")")
 }
 
-# slowest sorts seconds.txt, the slowest source first, and adds to the summary what all the sources took of a
-# core and the five slowest.
+# slowest sorts milliseconds.txt, the slowest source first, and adds to the summary what all the sources took
+# of a core and the five slowest.
 slowest() {
     local milliseconds source total=0 lines=()
-    [[ -f $logs/seconds.txt ]] || return 0
-    sort -rn -o "$logs/seconds.txt" "$logs/seconds.txt"
+    [[ -f $logs/milliseconds.txt ]] || return 0
+    sort -rn -o "$logs/milliseconds.txt" "$logs/milliseconds.txt"
     while read -r milliseconds source; do
         total=$((total + milliseconds))
         ((${#lines[@]} == 5)) || lines+=("$(printf '%22.1f s  %s' "${milliseconds}e-3" "$source")")
-    done <"$logs/seconds.txt"
+    done <"$logs/milliseconds.txt"
     summary+=("$(printf '%22.0f s of a core in all; the slowest:' "${total}e-3")" "${lines[@]}")
 }
 
@@ -109,14 +109,14 @@ if ((${#tidy[@]})); then
     # One log a source; a finding in a header comes from every source that includes it, under the name of the
     # link that it was included through, so each is named by its real path and listed once.
     # A source that does not compile, or a clang-tidy that crashes, is a finding too.
-    # Each source's milliseconds go to seconds.txt, so that a source that holds clang-tidy for long is seen.
+    # Each source's time goes to milliseconds.txt, so that a source that holds clang-tidy for long is seen.
     # shellcheck disable=SC2016 # the inner shell expands them
     printf '%s\0' "${tidy[@]}" | xargs -0 -P "$jobs" -I{} sh -c '
         log=$3/$(printf %s "$2" | tr / _).tidy
         began=$(date +%s%N)
         clang-tidy-16 -p "$1" --quiet "$2" >"$log" 2>&1 ||
             echo "$PWD/$2:1:1: error: clang-tidy ended with status $? [clang-tidy]" >>"$log"
-        echo "$((($(date +%s%N) - began) / 1000000)) $2" >>"$3/seconds.txt"' \
+        echo "$((($(date +%s%N) - began) / 1000000)) $2" >>"$3/milliseconds.txt"' \
         _ "$tidy_dir" {} "$logs"
     root=$PWD
     cat "$logs"/*.tidy | grep -E '^/.*: (warning|error): ' | while IFS=: read -r path line column message; do
