@@ -48,7 +48,7 @@ private:
 
     struct Device {
         bool isOpen = false;     // as the game asked
-        bool isRunning = false;  // open, not paused, and really there
+        bool isRunning = false;  // open and not paused, so asked of the devices; a speaker once there
     };
 
     /// Takes over the outcome of a join that has ended since the last look.
