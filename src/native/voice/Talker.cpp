@@ -42,6 +42,12 @@ void Talker::receive(const wire::VoiceFrame& frame) {
     jitter_buffer_put(buffer_.get(), &packet);
 }
 
+bool Talker::hasArrived() const {
+    spx_int32_t count = 0;
+    jitter_buffer_ctl(buffer_.get(), JITTER_BUFFER_GET_AVAILABLE_COUNT, &count);
+    return count > 0;
+}
+
 SoundFrame Talker::next() {
     if (!decoder_) fail("a talker was asked for sound while not talking");
     std::array<std::uint8_t, wire::kMaxVoiceField> bytes;

@@ -24,6 +24,9 @@ public:
     /// Drops a duplicate, and a frame that comes after its turn.
     void receive(const wire::VoiceFrame& frame);
 
+    /// Whether a frame for the next 20 ms, or for a later turn, has arrived.
+    bool hasArrived() const;
+
     /// The next 20 ms. Only while talking.
     SoundFrame next();
 

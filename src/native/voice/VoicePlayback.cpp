@@ -9,6 +9,12 @@ constexpr std::size_t kMostRemembered = 16;
 /// A frame's time ahead of the device, which takes a buffer at a time: the worker has that long to come back.
 constexpr std::size_t kLowWater = kFrameSamples;
 static_assert(engine::kPlaybackFrames <= kLowWater);
+/// The queue runs low just after the device has taken a buffer, and the device takes the next one no sooner
+/// than 16 ms later, even where the sound server splits it into its own shorter cycles. Two pumps' worth of
+/// waiting still leaves it the frame in time. When the devices of both ends run on one clock, as they do on
+/// one sound server, frames keep arriving just after the device has taken its buffer; a jitter buffer that
+/// counts time only in whole frames sees them as on time and keeps no margin for them.
+constexpr std::chrono::milliseconds kLateFrameWait{8};
 
 }  // namespace
 
@@ -31,10 +37,10 @@ void VoicePlayback::receive(const wire::VoiceFrame& frame) {
 
 // The queue is topped up to the mark and no further, a piece of a frame at a time, so that what waits in it
 // to be heard is never more than the device needs.
-void VoicePlayback::refill() {
+void VoicePlayback::refill(Time now) {
     while (output_->size() < kLowWater) {
         if (mixedTaken_ == mixed_.size()) {
-            if (talking() == 0) return;
+            if (talking() == 0 || awaitsLateFrame(now)) return;
             mixed_ = mix();
             mixedTaken_ = 0;
         }
@@ -43,6 +49,19 @@ void VoicePlayback::refill() {
         output_->write(piece);
         mixedTaken_ += piece.size();
     }
+}
+
+bool VoicePlayback::awaitsLateFrame(Time now) {
+    const bool isLate = std::ranges::any_of(
+        talkers_, [](auto& entry) { return entry.second.isTalking() && !entry.second.hasArrived(); });
+    if (!isLate) {
+        awaitedSince_.reset();
+        return false;
+    }
+    if (!awaitedSince_) awaitedSince_ = now;
+    if (now - *awaitedSince_ < kLateFrameWait) return true;
+    awaitedSince_.reset();
+    return false;
 }
 
 SoundFrame VoicePlayback::mix() {

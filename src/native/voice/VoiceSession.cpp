@@ -47,7 +47,7 @@ void VoiceSession::pump(Time now) {
     if (joinOutcome_ && joinOutcome_->code != VoiceOutcome::Success) return;
     announce(now);
     if (microphone_) transmit(now);
-    if (playback_) playback_->refill();
+    if (playback_) playback_->refill(now);
 }
 
 bool VoiceSession::isBusy() const {
