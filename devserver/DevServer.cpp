@@ -104,6 +104,10 @@ int DevServer::gamePort() const {
     return services_->sessions.port();
 }
 
+int DevServer::voiceDescriptor() const {
+    return services_->voice.descriptor();
+}
+
 void DevServer::poll(double now) {
     services_->poll(now);
 }

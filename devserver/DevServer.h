@@ -25,6 +25,9 @@ public:
     /// Does everything that has arrived or is due, without blocking. `now` never goes back.
     void poll(double now);
 
+    /// Readable when the voice relay has a datagram to forward, which should not wait for the next poll.
+    int voiceDescriptor() const;
+
     Accounts& accounts();
 
     /// Null when the player is seated nowhere.

@@ -1,23 +1,24 @@
 // moonharbor-devserver: the command line and the loop around DevServer.
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
-#include <thread>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include "devserver/DevServer.h"
+#include "transport/Readiness.h"
 
 namespace {
 
 using namespace moonharbor;
 using namespace moonharbor::devserver;
 
-/// Short enough not to be heard in relayed voice.
+/// For the game's connections and the web's. Voice is relayed as it arrives.
 constexpr std::chrono::milliseconds kPollInterval{4};
 
 volatile std::sig_atomic_t stopRequested = 0;
@@ -88,7 +89,8 @@ void serve(const Options& options) {
     printLine(fmt::format("listening http={} game={}", server.httpPort(), server.gamePort()));
     while (!stopRequested) {
         server.poll(now());
-        std::this_thread::sleep_for(kPollInterval);
+        const std::array voice{server.voiceDescriptor()};
+        transport::awaitReadable(voice, kPollInterval);
     }
 }
 

@@ -31,6 +31,9 @@ public:
     void step(double delay);
 
     int port() const { return socket_.port(); }
+
+    /// Readable while a datagram waits for the next step.
+    int descriptor() const { return socket_.descriptor(); }
     std::size_t memberCount() const { return members_.size(); }
 
 private:

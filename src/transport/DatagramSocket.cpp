@@ -74,6 +74,10 @@ int DatagramSocket::port() const {
     return impl_->socket.local_endpoint().port();
 }
 
+int DatagramSocket::descriptor() const {
+    return impl_->isReady() ? impl_->socket.native_handle() : -1;
+}
+
 void DatagramSocket::send(std::span<const std::uint8_t> bytes) {
     asio::error_code lost;
     if (impl_->isReady()) impl_->socket.send(asio::buffer(bytes.data(), bytes.size()), 0, lost);

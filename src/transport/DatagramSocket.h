@@ -40,6 +40,9 @@ public:
 
     int port() const;
 
+    /// Readable while a datagram waits; negative until a looked-up name has been found.
+    int descriptor() const;
+
     /// To the connected peer.
     void send(std::span<const std::uint8_t> bytes);
     void sendTo(const Peer& peer, std::span<const std::uint8_t> bytes);

@@ -1,6 +1,6 @@
 #include "native/voice/RelayVoiceEngine.h"
 
-#include <condition_variable>
+#include <array>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "native/voice/VoiceDevices.h"
 #include "native/voice/VoiceSession.h"
+#include "transport/Readiness.h"
 
 namespace moonharbor::TZ {
 namespace {
@@ -16,7 +17,8 @@ using enum VoiceResult;
 
 using namespace std::chrono_literals;
 
-/// While sound flows. A quiet room is pumped less often: its first datagram waits one sound frame at most.
+/// While sound flows; a datagram is served as it arrives. A quiet room is pumped less often: a microphone's
+/// first frame waits one sound frame at most.
 constexpr auto kPumpInterval = 4ms;
 constexpr auto kQuietPumpInterval = 20ms;
 
@@ -35,23 +37,16 @@ public:
         if (!devices.runInRealTime()) return;
         thread_ = std::jthread([this](const std::stop_token& stop) {
             devices_.enterRealTimeThread();
+            const std::stop_callback onStop(stop, [this] { wakeUp_.ring(); });
             while (!stop.stop_requested()) {
                 pump();
-                std::unique_lock lock(mutex_);
-                const auto interval = session_.isBusy() ? kPumpInterval : kQuietPumpInterval;
-                hurried_.wait_for(lock, stop, interval, [this] { return std::exchange(isHurried_, false); });
+                awaitWork();
             }
         });
     }
 
     /// Has a quiet pump's wait end now, when sound is about to flow.
-    void hurry() {
-        {
-            const std::scoped_lock lock(mutex_);
-            isHurried_ = true;
-        }
-        hurried_.notify_one();
-    }
+    void hurry() { wakeUp_.ring(); }
 
     auto call(auto operation, auto... arguments) {
         const std::scoped_lock lock(mutex_);
@@ -66,11 +61,23 @@ public:
 private:
     void pump() { call(&VoiceSession::pump, devices_.now() - start_); }
 
+    /// Until a datagram arrives, hurry() is called, or the session's interval is up.
+    void awaitWork() {
+        std::chrono::milliseconds interval;
+        int socket = -1;
+        {
+            const std::scoped_lock lock(mutex_);
+            interval = session_.isBusy() ? kPumpInterval : kQuietPumpInterval;
+            socket = session_.descriptor();
+        }
+        transport::awaitReadable(std::array{socket, wakeUp_.descriptor()}, interval);
+        wakeUp_.clear();
+    }
+
     VoiceDevices& devices_;
     const VoiceSession::Time start_;
     std::mutex mutex_;
-    std::condition_variable_any hurried_;
-    bool isHurried_ = false;
+    transport::WakeUp wakeUp_;
     VoiceSession session_;
     std::jthread thread_;
 };

@@ -9,10 +9,16 @@ namespace {
 
 constexpr int kMostConcealed = 5;  // frames; beyond that a guess sounds worse than a pause
 constexpr int kFramesUntilQuiet = 15;
+/// In a hundred frames, those that may come too late to be heard: the buffer's delay grows until no more do.
+/// Its default of four allows two holes a second.
+constexpr spx_int32_t kMostLateInAHundred = 1;
 
 }  // namespace
 
-Talker::Talker() : buffer_(jitter_buffer_init(kFrameSamples), jitter_buffer_destroy) {}
+Talker::Talker() : buffer_(jitter_buffer_init(kFrameSamples), jitter_buffer_destroy) {
+    spx_int32_t mostLate = kMostLateInAHundred;
+    jitter_buffer_ctl(buffer_.get(), JITTER_BUFFER_SET_MAX_LATE_RATE, &mostLate);
+}
 
 bool Talker::isFresh(std::uint32_t sequence) {
     if (sequence > newest_) {

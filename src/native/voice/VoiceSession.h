@@ -29,6 +29,9 @@ public:
     /// member talking. Otherwise it only waits for datagrams and keeps the session known.
     bool isBusy() const;
 
+    /// Readable while a datagram waits for the pump; negative while the relay's name is looked up.
+    int descriptor() const { return socket_.descriptor(); }
+
     /// Absent while the join is still under way.
     const std::optional<JoinRoomNotice>& getJoinOutcome() const { return joinOutcome_; }
 
