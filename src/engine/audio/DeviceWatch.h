@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+#include "transport/Readiness.h"
+
 union SDL_Event;
 
 namespace moonharbor::engine {
@@ -22,7 +24,7 @@ public:
     DeviceWatch& operator=(const DeviceWatch&) = delete;
 
     /// Readable while a loss waits to be taken.
-    int descriptor() const { return wake_; }
+    int descriptor() const { return wakeUp_.descriptor(); }
 
     /// The losses since the last call. The game opens one device of each kind at most, so a kind says
     /// which.
@@ -33,12 +35,11 @@ public:
 
 private:
     static int onEvent(void* watch, SDL_Event* event);
-    void wake() const;
 
     std::atomic<bool> outputLost_ = false;
     std::atomic<bool> captureLost_ = false;
     std::atomic<bool> outputStalled_ = false;
-    int wake_ = -1;
+    transport::WakeUp wakeUp_;
 };
 
 }  // namespace moonharbor::engine
