@@ -18,17 +18,17 @@ using namespace std::chrono_literals;
 
 constexpr std::size_t kFrameBytes = kLabChannels * sizeof(std::int16_t);
 
-std::vector<std::string> recorderCommand() {
+std::vector<std::string> recorderCommand(const SoundServer& server) {
     return {"parec", "--device=lab.monitor", "--raw", "--format=s16le", fmt::format("--rate={}", kRate),
             fmt::format("--channels={}", kLabChannels), "--channel-map=" + labChannelMap(),
             // Small pieces, for their times of arrival; the server holds seconds for a slow reader.
-            "--latency-msec=10"};
+            fmt::format("--latency-msec={}", server.recordingLatency().count())};
 }
 
 }  // namespace
 
 Recording::Recording(const SoundServer& server)
-    : recorder_(recorderCommand(), {.environment = server.utilityEnvironment(), .readsOutput = true}) {
+    : recorder_(recorderCommand(server), {.environment = server.utilityEnvironment(), .readsOutput = true}) {
     // A second of slack, should the bench's thread be held up by the load it makes.
     fcntl(recorder_.output(), F_SETPIPE_SZ, 1 << 20);
     reader_ = std::thread(&Recording::read, this);

@@ -58,6 +58,11 @@ public:
                 {"PIPEWIRE_RUNTIME_DIR", folder_.path() + "run"}};
     }
 
+    /// No shorter than the clients' own buffers: PipeWire runs every device at the shortest cycle that any
+    /// stream asks for, and the clients' devices would otherwise run at one that no desktop where the game
+    /// plays alone runs them at.
+    std::chrono::milliseconds recordingLatency() const override { return std::chrono::milliseconds(20); }
+
     Environment clientEnvironment(Seat seat) const override;
 
     void plug(Seat microphone) override {

@@ -37,6 +37,8 @@ public:
                 {"PULSE_CLIENTCONFIG", folder_.path() + "client.conf"}};
     }
 
+    std::chrono::milliseconds recordingLatency() const override { return std::chrono::milliseconds(10); }
+
     Environment clientEnvironment(Seat seat) const override {
         Environment environment{{"PULSE_SERVER", "unix:" + folder_.path() + "clients"},
                                 {"PULSE_CLIENTCONFIG", folder_.path() + "client.conf"},

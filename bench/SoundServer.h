@@ -76,6 +76,9 @@ public:
     /// What the utilities need to reach it, through a socket of the bench's own.
     virtual Environment utilityEnvironment() const = 0;
 
+    /// The shortest blocks that the lab's recorder asks for, which set when each piece of it arrives.
+    virtual std::chrono::milliseconds recordingLatency() const = 0;
+
     static std::string streamName(Seat seat);
     static std::string speakerName(Seat seat);
 

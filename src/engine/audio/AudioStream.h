@@ -18,6 +18,12 @@ inline constexpr int kPlaybackFrames = 960;
 /// Frames of the microphone's buffer, 10 ms: half a voice frame.
 inline constexpr int kCaptureFrames = 480;
 
+/// Frames of the microphone's buffer through SDL's own PipeWire backend, 20 ms: a whole voice frame. PipeWire
+/// runs all its devices at the shortest cycle that a stream asks for, and each of SDL's streams must then be
+/// served within every cycle; at 10 ms that was every 5.3 ms, and streams missed cycles while other work held
+/// the cores. A PulseAudio server buffers for its clients, and there 20 ms added up to 16 ms of mouth to ear.
+inline constexpr int kPipeWireCaptureFrames = 960;
+
 class AudioStream {
 public:
     virtual ~AudioStream() = default;

@@ -15,12 +15,16 @@ void onCaptured(void* sink, Uint8* bytes, int length) {
         {reinterpret_cast<const std::int16_t*>(bytes), length / sizeof(std::int16_t)});
 }
 
+bool isDriver(std::string_view name) {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver && name == driver;
+}
+
 /// A source that the sound server's own setting names is taken as named, so that a virtual microphone can
 /// be routed to the game; libpulse opens it when SDL names none.
 bool isNamedBySetting() {
     const char* named = std::getenv("PULSE_SOURCE");
-    const char* driver = SDL_GetCurrentAudioDriver();
-    return named && *named && driver && std::string_view(driver) == "pulseaudio";
+    return named && *named && isDriver("pulseaudio");
 }
 
 /// The system's default microphone if SDL lists it, else the first that it lists; none when it lists
@@ -42,11 +46,12 @@ std::optional<std::string> chooseMicrophone() {
 }
 
 SDL_AudioDeviceID openCapture(const char* name, AudioSink& sink) {
+    const int frames = isDriver("pipewire") ? kPipeWireCaptureFrames : kCaptureFrames;
     // No change of format is allowed: SDL converts, so the sink hears kSampleRate.
     const SDL_AudioSpec wanted{.freq = kSampleRate,
                                .format = AUDIO_S16SYS,
                                .channels = 1,
-                               .samples = kCaptureFrames,
+                               .samples = static_cast<Uint16>(frames),
                                .callback = onCaptured,
                                .userdata = &sink};
     return SDL_OpenAudioDevice(name, SDL_TRUE, &wanted, nullptr, 0);
