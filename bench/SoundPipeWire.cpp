@@ -217,6 +217,11 @@ void PipeWireServer::link(const std::string& from, const std::string& to) const 
 
 void PipeWireServer::addMicrophone(Seat seat) {
     const std::string name = microphoneName(seat);
+    // A desktop's microphone is a device of the server, run on its real-time thread. The loopback that stands
+    // in for one takes PipeWire's real-time client setup, or under load it misses cycles that no microphone
+    // would, and the check would count its holes as the client's.
+    Environment environment = utilityEnvironment();
+    environment.emplace_back("PIPEWIRE_CONFIG_NAME", "client-rt.conf");
     microphones_[seat] = std::make_unique<Process>(
         std::vector<std::string>{
             "pw-loopback", "-n", name + "-loop", "-c", "1", "-m", "[ MONO ]",
@@ -224,7 +229,7 @@ void PipeWireServer::addMicrophone(Seat seat) {
             fmt::format("--playback-props=media.class=Audio/Source node.name={0} node.description={0} "
                         "audio.position=[ MONO ]",
                         name)},
-        Process::Setup{.environment = utilityEnvironment(), .errorsTo = folder_.path() + name + ".log"});
+        Process::Setup{.environment = environment, .errorsTo = folder_.path() + name + ".log"});
     link(feedName(seat) + ":monitor_MONO", name + "-in:input_MONO");
     link(name + ":capture_MONO", fmt::format("lab:playback_AUX{}", microphoneChannel(seat)));
 }
