@@ -159,7 +159,10 @@ Holes findHoles(PcmView samples, double hertz) {
     std::optional<std::size_t> lastDisturbed;
     for (std::size_t window = 0; window < disturbed.size(); ++window) {
         if (!disturbed[window]) continue;
-        if (!lastDisturbed || window - *lastDisturbed > kJoined) ++holes.count;
+        if (!lastDisturbed || window - *lastDisturbed > kJoined) {
+            ++holes.count;
+            holes.starts.push_back(window * kStep);
+        }
         lastDisturbed = window;
     }
     return holes;

@@ -50,12 +50,13 @@ std::optional<std::size_t> firstHeard(PcmView samples, double hertz);
 /// What breaks a steady tone: runs of digital silence of 1 ms or more, and stretches in which the tone's
 /// envelope, in 10 ms windows every 5 ms, strays more than 3 dB from its median.
 struct Holes {
-    int count = 0;              // disturbed stretches, each silence within one
-    int silentRuns = 0;         // of 1 ms or more
-    double longestSilence = 0;  // ms
-    double median = 0;          // dBFS
-    double lowest = 0;          // dBFS, the quietest window; -inf for digital silence
-    double highest = 0;         // dB above the median, the loudest window
+    int count = 0;                    // disturbed stretches, each silence within one
+    int silentRuns = 0;               // of 1 ms or more
+    double longestSilence = 0;        // ms
+    double median = 0;                // dBFS
+    double lowest = 0;                // dBFS, the quietest window; -inf for digital silence
+    double highest = 0;               // dB above the median, the loudest window
+    std::vector<std::size_t> starts;  // the frame where each stretch begins
 };
 Holes findHoles(PcmView samples, double hertz);
 

@@ -5,13 +5,16 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
 #include "Figures.h"
 #include "Load.h"
+#include "MachineWatch.h"
 #include "Recording.h"
 #include "SoundPresses.h"
 #include "SoundRoom.h"
@@ -38,6 +41,16 @@ std::string nameOf(Seat seat) {
 PcmView between(const Pcm& samples, std::size_t begin, std::size_t end) {
     begin = std::min(begin, samples.size());
     return PcmView(samples).subspan(begin, std::min(end, samples.size()) - begin);
+}
+
+std::string stallText(bool watched, const std::vector<MachineWatch::Stall>& stalls, double seconds) {
+    if (!watched) return "the cores' stalls not watched";
+    if (stalls.empty()) return "no core stalled";
+    const auto longest = std::ranges::max(stalls, {}, &MachineWatch::Stall::milliseconds);
+    const double reach = std::chrono::duration<double>(MachineWatch::reachOf(stalls)).count();
+    const std::string times = stalls.size() == 1 ? "once" : fmt::format("{} times", stalls.size());
+    return fmt::format("cores stalled {}, up to {:.1f} ms, and {:.0f}% of the time followed a stall", times,
+                       longest.milliseconds(), 100 * reach / seconds);
 }
 
 /// One moment of the recording, by its frames, and the channels of one talker and his listener in it.
@@ -190,6 +203,7 @@ private:
         const std::size_t mark = sound().logMark();
         const double machineBefore = machineCpuSeconds();
         const Stopwatch held;
+        std::optional<MachineWatch> watch(std::in_place);
         for (const Seat talker : kSeats)
             room_.press(talker);
         pause(0.4);
@@ -199,7 +213,11 @@ private:
         pause(kHeld + 0.5 + 0.2);
         for (const Seat talker : kSeats)
             room_.release(talker);
-        const double busyCores = (machineCpuSeconds() - machineBefore) / held.seconds();
+        const double heldFor = held.seconds();
+        const double busyCores = (machineCpuSeconds() - machineBefore) / heldFor;
+        const bool watched = watch->watched();
+        const std::vector<MachineWatch::Stall> stalls = watch->stalls();
+        watch.reset();
         load.reset();
 
         const std::string machine =
@@ -216,15 +234,25 @@ private:
             const Holes heard = findHoles(between(take.heard, begin, end), hertzOf(talker));
             const auto self = toneLevel(between(take.own, begin, end), hertzOf(talker));
             const Seat listener = otherThan(talker);
+            const auto afterStalls = std::ranges::count_if(heard.starts, [&](std::size_t start) {
+                return MachineWatch::follows(stalls, recording_->timeOf(from + begin + start));
+            });
+            // A hole that follows a stalled core is the machine's: all that the core was to wake was held up,
+            // the sound server's work as much as the client's.
+            std::string verdict(verdictOn(heard.count - afterStalls, 0));
+            if (fed.count > 0)
+                verdict = "the feed broke: not counted";
+            else if (afterStalls > 0)
+                verdict += fmt::format(", {} of them after a core stalled", afterStalls);
             printRow(fmt::format("{}: holes in {:.0f} s of tone, {}", fromTo(talker), kHeld, machine),
-                     std::to_string(heard.count), fmt::format("{} silent", heard.silentRuns), "0",
-                     fed.count > 0 ? "the feed broke: not counted" : verdictOn(heard.count, 0));
+                     std::to_string(heard.count), fmt::format("{} silent", heard.silentRuns), "0", verdict);
             fmt::print(
                 "    longest silence {:.1f} ms; tone {}, lowest {}, loudest {:+.1f} dB; {}'s underruns {}; "
-                "{}'s own voice {}; busy cores {:.1f} of {}\n",
+                "{}'s own voice {}; busy cores {:.1f} of {}; {}\n",
                 heard.longestSilence, levelText(heard.median, 2), levelText(heard.lowest), heard.highest,
                 nameOf(listener), underrunText(sound().underrunsSince(mark, listener)), nameOf(talker),
-                levelText(self), busyCores, std::thread::hardware_concurrency());
+                levelText(self), busyCores, std::thread::hardware_concurrency(),
+                stallText(watched, stalls, heldFor));
         }
     }
 
